@@ -1,0 +1,8 @@
+// Placeholder: the XTest synthesis is being written.
+#include "platform/KeySynthesizer.h"
+
+namespace platform
+{
+void SynthesizeModifiersUp() {}
+void SynthesizePaste() {}
+} // namespace platform

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what Velquor needs to build, run and test on Debian 12, and only
+# what is missing. "apt-get update" runs only when something must be installed.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config zip
+  libwxgtk3.2-dev libwxsqlite3-3.2-dev libsqlite3-dev libgtk-3-dev libx11-dev libxtst-dev
+)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
+    openbox xcompmgr trayer ghostscript poppler-utils imagemagick
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Velquor needs these Debian packages: ${missing[*]}" >&2
+  echo "Install them as root:  sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

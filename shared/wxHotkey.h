@@ -1,0 +1,38 @@
+#pragma once
+
+#include <wx/dynarray.h>
+#include <wx/event.h>
+#include <wx/string.h>
+
+class wxWindow;
+
+// One registered Snipple hotkey.
+struct HotKeyInfo
+{
+    int id;
+    int modifiers;
+    int keycode;
+};
+
+WX_DECLARE_OBJARRAY(HotKeyInfo, wxArrayHotKeyInfo);
+
+// Registry of the system-wide Snipple hotkeys. All state is class-wide; an
+// instance exists so that its operations can be called, and constructing one
+// restarts the identifiers at 20.
+class wxHotkey
+{
+public:
+    wxHotkey();
+
+    int NextHotkeyId();
+    int AddHotkey(wxWindow* window, int modifiers, int keycode, wxObjectEventFunction handler);
+    void RemoveAllHotkeys(wxWindow* window, wxObjectEventFunction handler);
+    void RemoveHotkey(wxWindow* window, int id, wxObjectEventFunction handler);
+    HotKeyInfo* FindHotkeyInfo(int modifiers, int keycode);
+
+    wxString GetHotkeyKey(const wxString& hotkey);
+    int GetHotkeyModifiers(const wxString& hotkey);
+
+    static int ms_nextId;
+    static wxArrayHotKeyInfo ms_hotkeys;
+};

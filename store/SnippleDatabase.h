@@ -1,0 +1,46 @@
+#pragma once
+
+#include <wx/string.h>
+
+class wxSQLite3Database;
+class wxSQLite3ResultSet;
+class wxSQLite3Table;
+
+// The one way into a Snipple database file: owns the connection, creates the
+// two tables, and runs every statement in a frame of its own that reports a
+// failure in a message box and answers false instead of throwing.
+class SnippleDatabase
+{
+public:
+    explicit SnippleDatabase(const wxString& path);
+    ~SnippleDatabase();
+
+    void CloseDatabase();
+    void BeginTransaction();
+    void CommitTransaction();
+
+    // Snipples
+    bool SelectSnipples(wxSQLite3ResultSet& rows);
+    bool SelectSnipple(int uid, wxString& title, wxString& hotkey, wxString& text);
+    bool InsertSnipple(wxString title, wxString hotkey, wxString text);
+    bool UpdateSnipple(int uid, wxString title, wxString hotkey, wxString text);
+    bool DeleteSnipple(int uid);
+    bool SelectSnipplesTable(wxSQLite3Table& table);
+    bool FindSnippleByHotkey(wxString hotkey, bool* found, long* uid);
+    bool FindSnippleByTitle(wxString title, bool* found, long* uid);
+
+    // Notes
+    bool SelectNotesTable(wxSQLite3Table& table);
+    bool SelectNotes(wxSQLite3ResultSet& rows);
+    bool InsertNote(wxString text, wxString colour);
+    bool UpdateNote(int uid, wxString text, wxString colour);
+    bool SelectNote(int uid, wxString& text, wxString& colour);
+    bool DeleteNote(int uid);
+
+    bool IsOpen() const { return m_db != nullptr; }
+    const wxString& GetLastStatement() const { return m_sql; }
+
+private:
+    wxSQLite3Database* m_db;
+    wxString m_sql;
+};

@@ -1,0 +1,65 @@
+#include "support/FrameFixture.h"
+
+#include "support/EventPump.h"
+
+#include "app/ExecutableFolder.h"
+#include "app/VelquorFrm.h"
+#include "platform/RegistryKey.h"
+#include "shared/wxHotkey.h"
+#include "shared/wxResourceManager.h"
+#include "store/SnippleDatabase.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+
+const char* FrameFixture::ProductKey()
+{
+    return "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
+}
+
+SnippleDatabase* FrameFixture::PublishedDatabase()
+{
+    wxLogNull quiet;
+    return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+}
+
+void FrameFixture::SetUp()
+{
+    m_home = std::make_unique<TestHome>();
+    m_exeFolder = TestHome::MakeTempFolder("velquor-exe");
+    SetExecutableFolderForTests(m_exeFolder);
+    wxFileName::Mkdir(DataFolder(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    RegistryKey key(ProductKey());
+    key.Create();
+    key.SetValue("VqdFile", wxString("test.vqd"));
+}
+
+VelquorFrm* FrameFixture::CreateFrame()
+{
+    m_frame = new VelquorFrm(nullptr);
+    PumpEvents();
+    return m_frame;
+}
+
+void FrameFixture::DestroyFrame()
+{
+    if (!m_frame)
+        return;
+    // Hotkeys are bound to this window; withdraw them before it goes.
+    wxHotkey().RemoveAllHotkeys(m_frame, wxKeyEventHandler(VelquorFrm::OnSnippleHotkey));
+    m_frame->RegisterShowHotkey(true);
+    if (SnippleDatabase* db = PublishedDatabase())
+        db->CloseDatabase();
+    wxResourceManager::Set("SQLDATABASE", nullptr);
+    m_frame->Destroy();
+    m_frame = nullptr;
+    PumpEvents();
+}
+
+void FrameFixture::TearDown()
+{
+    DestroyFrame();
+    SetExecutableFolderForTests(wxString());
+    TestHome::RemoveFolder(m_exeFolder);
+    m_home.reset();
+}

@@ -1,0 +1,49 @@
+#include "support/WxPrinters.h"
+
+#include "shared/wxHotkey.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct TextCase
+{
+    const char* text;
+    const char* key;
+    int modifiers;
+};
+
+class HotkeyText : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(HotkeyText, SplitsIntoKeyAndModifiers)
+{
+    const TextCase& c = GetParam();
+    wxHotkey hotkey;
+    EXPECT_EQ(wxString(c.key), hotkey.GetHotkeyKey(c.text));
+    EXPECT_EQ(c.modifiers, hotkey.GetHotkeyModifiers(c.text));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, HotkeyText, testing::Values(
+    TextCase{"Shift+Ctrl+Alt+Z", "Z", 7},
+    TextCase{"Alt+5", "5", 1},
+    TextCase{"Ctrl+Alt+Q", "Q", 3},
+    TextCase{"Ctrl+", "", 2},
+    TextCase{"Shift+Ctrl+Alt+", "", 7},
+    TextCase{"", "", 0},
+    TextCase{"+", "", 0},
+    TextCase{"+++", "", 0},
+    TextCase{"ctrl+a", "ctrl", 0},
+    TextCase{"SHIFT+A", "SHIFT", 0},
+    TextCase{"A+Ctrl", "A", 2},
+    TextCase{"Ctrl+A+B", "A", 2},
+    TextCase{"Shift+Shift+A", "A", 4},
+    TextCase{"Ctrl++A", "", 2},
+    TextCase{"Ctrl++", "", 2},
+    TextCase{"+A", "", 0},
+    TextCase{"Alt+ Q", " Q", 1},
+    TextCase{"Z", "Z", 0}));
+// clang-format on
+} // namespace

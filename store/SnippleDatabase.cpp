@@ -1,22 +1,367 @@
-// Placeholder: the statements are being written.
 #include "store/SnippleDatabase.h"
 
-SnippleDatabase::SnippleDatabase(const wxString&) : m_db(nullptr) {}
-SnippleDatabase::~SnippleDatabase() {}
-void SnippleDatabase::CloseDatabase() {}
-void SnippleDatabase::BeginTransaction() {}
-void SnippleDatabase::CommitTransaction() {}
-bool SnippleDatabase::SelectSnipples(wxSQLite3ResultSet&) { return false; }
-bool SnippleDatabase::SelectSnipple(int, wxString&, wxString&, wxString&) { return false; }
-bool SnippleDatabase::InsertSnipple(wxString, wxString, wxString) { return false; }
-bool SnippleDatabase::UpdateSnipple(int, wxString, wxString, wxString) { return false; }
-bool SnippleDatabase::DeleteSnipple(int) { return false; }
-bool SnippleDatabase::SelectSnipplesTable(wxSQLite3Table&) { return false; }
-bool SnippleDatabase::FindSnippleByHotkey(wxString, bool* found, long*) { *found = false; return false; }
-bool SnippleDatabase::FindSnippleByTitle(wxString, bool* found, long*) { *found = false; return false; }
-bool SnippleDatabase::SelectNotesTable(wxSQLite3Table&) { return false; }
-bool SnippleDatabase::SelectNotes(wxSQLite3ResultSet&) { return false; }
-bool SnippleDatabase::InsertNote(wxString, wxString) { return false; }
-bool SnippleDatabase::UpdateNote(int, wxString, wxString) { return false; }
-bool SnippleDatabase::SelectNote(int, wxString&, wxString&) { return false; }
-bool SnippleDatabase::DeleteNote(int) { return false; }
+#include <wx/msgdlg.h>
+#include <wx/wxsqlite3.h>
+
+namespace
+{
+// Numbers that name each statement in the error box.
+constexpr int kOpenNumber = 18;
+constexpr int kCreateSnippleNumber = 35;
+constexpr int kCreateNotesNumber = 59;
+constexpr int kSelectSnipplesNumber = 257;
+constexpr int kSelectSnippleNumber = 154;
+constexpr int kInsertSnippleNumber = 115;
+constexpr int kUpdateSnippleNumber = 192;
+constexpr int kDeleteSnippleNumber = 224;
+constexpr int kSelectSnipplesTableNumber = 291;
+constexpr int kSelectNotesTableNumber = 622;
+constexpr int kSelectNotesNumber = 555;
+constexpr int kInsertNoteNumber = 452;
+constexpr int kUpdateNoteNumber = 488;
+constexpr int kCommitNumber = 500;
+constexpr int kSelectNoteNumber = 589;
+constexpr int kDeleteNoteNumber = 524;
+
+const char* const kCreateSnippleTable =
+    "CREATE TABLE IF NOT EXISTS SNIPPLE(uid INTEGER PRIMARY KEY AUTOINCREMENT,title TEXT,"
+    "template BLOB,hotkey TEXT,lastmodified DATE)";
+const char* const kCreateNotesTable =
+    "CREATE TABLE IF NOT EXISTS MYNOTES(uid INTEGER PRIMARY KEY AUTOINCREMENT,mynotestext BLOB,"
+    "mynotescolour TEXT,lastmodified DATE)";
+
+// The box is untranslated and has no parent: it may come up before any window.
+void ShowErrorBox(const wxSQLite3Exception& error, int number)
+{
+    const int primaryCode = error.GetErrorCode() & 0xff;
+    wxMessageBox(wxString::Format("Error Code : %d#%d", primaryCode, number), "Velquor Error",
+                 wxOK | wxICON_ERROR, nullptr);
+}
+
+wxString WithUid(const char* format, int uid)
+{
+    return wxString::Format(format, uid);
+}
+} // namespace
+
+SnippleDatabase::SnippleDatabase(const wxString& path) : m_db(nullptr)
+{
+    m_db = new wxSQLite3Database;
+    try
+    {
+        m_db->Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+    }
+    catch (const wxSQLite3Exception& error)
+    {
+        // Without a connection the object behaves as a closed one.
+        delete m_db;
+        m_db = nullptr;
+        ShowErrorBox(error, kOpenNumber);
+        return;
+    }
+    const std::pair<const char*, int> creates[] = {{kCreateSnippleTable, kCreateSnippleNumber},
+                                                   {kCreateNotesTable, kCreateNotesNumber}};
+    for (const auto& [statement, number] : creates)
+    {
+        m_sql = statement;
+        try
+        {
+            m_db->ExecuteUpdate(m_sql);
+        }
+        catch (const wxSQLite3Exception& error)
+        {
+            ShowErrorBox(error, number);
+        }
+    }
+}
+
+SnippleDatabase::~SnippleDatabase()
+{
+    CloseDatabase();
+}
+
+void SnippleDatabase::CloseDatabase()
+{
+    if (!m_db)
+        return;
+    try
+    {
+        m_db->Close();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // The handle goes either way; there is nothing left to tell the user.
+    }
+    delete m_db;
+    m_db = nullptr;
+}
+
+void SnippleDatabase::BeginTransaction()
+{
+    if (!m_db)
+        return;
+    try
+    {
+        m_db->Begin();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // The updates then commit one by one; the closing commit reports that
+        // no bracket was open.
+    }
+}
+
+void SnippleDatabase::CommitTransaction()
+{
+    if (!m_db)
+        return;
+    try
+    {
+        m_db->Commit();
+    }
+    catch (const wxSQLite3Exception& error)
+    {
+        RollbackIfOpen();
+        ShowErrorBox(error, kCommitNumber);
+    }
+}
+
+void SnippleDatabase::RollbackIfOpen()
+{
+    try
+    {
+        if (!m_db->GetAutoCommit())
+            m_db->Rollback();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // The statement's own box says what went wrong.
+    }
+}
+
+template <typename Run, typename Read>
+bool SnippleDatabase::RunInOwnTransaction(int number, const wxString& sql, Run run,
+                                          Read readAfterCommit)
+{
+    if (!m_db)
+        return false;
+    m_sql = sql;
+    bool began = false;
+    try
+    {
+        m_db->Begin();
+        began = true;
+        run();
+        m_db->Commit();
+        readAfterCommit();
+        return true;
+    }
+    catch (const wxSQLite3Exception& error)
+    {
+        // Only our own transaction is undone, never a bracket we could not join.
+        if (began)
+            RollbackIfOpen();
+        ShowErrorBox(error, number);
+        return false;
+    }
+}
+
+template <typename Run>
+bool SnippleDatabase::RunInOwnTransaction(int number, const wxString& sql, Run run)
+{
+    return RunInOwnTransaction(number, sql, run, [] {});
+}
+
+template <typename Run>
+bool SnippleDatabase::RunInCallersTransaction(int number, const wxString& sql, Run run)
+{
+    if (!m_db)
+        return false;
+    m_sql = sql;
+    try
+    {
+        run();
+        return true;
+    }
+    catch (const wxSQLite3Exception& error)
+    {
+        ShowErrorBox(error, number);
+        return false;
+    }
+}
+
+wxSQLite3Statement SnippleDatabase::PrepareLastStatement()
+{
+    return m_db->PrepareStatement(m_sql);
+}
+
+bool SnippleDatabase::SelectSnipples(wxSQLite3ResultSet& rows)
+{
+    return RunInOwnTransaction(kSelectSnipplesNumber,
+                               "SELECT uid, title , template , hotkey  FROM SNIPPLE;",
+                               [&] { rows = m_db->ExecuteQuery(m_sql); });
+}
+
+bool SnippleDatabase::SelectSnipple(int uid, wxString& title, wxString& hotkey, wxString& text)
+{
+    wxSQLite3ResultSet row;
+    return RunInOwnTransaction(
+        kSelectSnippleNumber, WithUid("SELECT * FROM SNIPPLE WHERE uid=%d;", uid),
+        [&] { row = m_db->ExecuteQuery(m_sql); },
+        [&]
+        {
+            // A missing uid reads as a Snipple with empty texts; a failed read
+            // leaves the caller's strings as they were.
+            wxString readTitle, readHotkey, readText;
+            if (!row.Eof())
+            {
+                readTitle = row.GetString("title", wxEmptyString);
+                readHotkey = row.GetString("hotkey", wxEmptyString);
+                readText = row.GetString("template", wxEmptyString);
+            }
+            title = readTitle;
+            hotkey = readHotkey;
+            text = readText;
+        });
+}
+
+bool SnippleDatabase::InsertSnipple(wxString title, wxString hotkey, wxString text)
+{
+    return RunInOwnTransaction(kInsertSnippleNumber,
+                               "INSERT INTO SNIPPLE VALUES(NULL,?,?,?,DATETIME('NOW'))",
+                               [&]
+                               {
+                                   wxSQLite3Statement insert = PrepareLastStatement();
+                                   insert.Bind(1, title);
+                                   insert.Bind(2, text);
+                                   insert.Bind(3, hotkey);
+                                   insert.ExecuteUpdate();
+                               });
+}
+
+bool SnippleDatabase::UpdateSnipple(int uid, wxString title, wxString hotkey, wxString text)
+{
+    const wxString sql = WithUid("UPDATE SNIPPLE SET title =?,template = ?, hotkey = "
+                                 "?,lastmodified =DATETIME('NOW') WHERE uid=%d;",
+                                 uid);
+    return RunInOwnTransaction(kUpdateSnippleNumber, sql,
+                               [&]
+                               {
+                                   wxSQLite3Statement update = PrepareLastStatement();
+                                   update.Bind(1, title);
+                                   update.Bind(2, text);
+                                   update.Bind(3, hotkey);
+                                   update.ExecuteUpdate();
+                               });
+}
+
+bool SnippleDatabase::DeleteSnipple(int uid)
+{
+    return RunInOwnTransaction(kDeleteSnippleNumber,
+                               WithUid("DELETE FROM SNIPPLE  WHERE uid=%d;", uid),
+                               [&] { m_db->ExecuteUpdate(m_sql); });
+}
+
+bool SnippleDatabase::SelectSnipplesTable(wxSQLite3Table& table)
+{
+    return RunInOwnTransaction(kSelectSnipplesTableNumber, "SELECT * FROM SNIPPLE",
+                               [&] { table = m_db->GetTable(m_sql); });
+}
+
+bool SnippleDatabase::FindSnippleByHotkey(wxString hotkey, bool* found, long* uid)
+{
+    return FindSnippleByColumn("hotkey", hotkey, found, uid);
+}
+
+bool SnippleDatabase::FindSnippleByTitle(wxString title, bool* found, long* uid)
+{
+    return FindSnippleByColumn("title", title, found, uid);
+}
+
+bool SnippleDatabase::FindSnippleByColumn(const wxString& column, const wxString& value,
+                                          bool* found, long* uid)
+{
+    *found = false;
+    wxSQLite3ResultSet rows;
+    if (!SelectSnipples(rows))
+        return false;
+    // Rows come in ascending uid, so the first match is the oldest Snipple.
+    while (rows.NextRow())
+    {
+        if (rows.GetString(column, wxEmptyString).CmpNoCase(value) == 0)
+        {
+            rows.GetString("uid", wxEmptyString).ToLong(uid, 10);
+            *found = true;
+            break;
+        }
+    }
+    return true;
+}
+
+bool SnippleDatabase::SelectNotesTable(wxSQLite3Table& table)
+{
+    return RunInOwnTransaction(kSelectNotesTableNumber, "SELECT * FROM MYNOTES",
+                               [&] { table = m_db->GetTable(m_sql); });
+}
+
+bool SnippleDatabase::SelectNotes(wxSQLite3ResultSet& rows)
+{
+    return RunInOwnTransaction(kSelectNotesNumber,
+                               "SELECT uid, mynotestext,mynotescolour FROM MYNOTES;",
+                               [&] { rows = m_db->ExecuteQuery(m_sql); });
+}
+
+bool SnippleDatabase::InsertNote(wxString text, wxString colour)
+{
+    return RunInOwnTransaction(kInsertNoteNumber,
+                               "INSERT INTO MYNOTES VALUES (NULL,?,?,DATETIME('NOW'))",
+                               [&]
+                               {
+                                   wxSQLite3Statement insert = PrepareLastStatement();
+                                   insert.Bind(1, text);
+                                   insert.Bind(2, colour);
+                                   insert.ExecuteUpdate();
+                               });
+}
+
+bool SnippleDatabase::UpdateNote(int uid, wxString text, wxString colour)
+{
+    // Joins the caller's bracket, so a Save All commits once.
+    const wxString sql = WithUid("UPDATE MYNOTES SET mynotestext =?,mynotescolour "
+                                 "=?,lastmodified =DATETIME('NOW') WHERE uid=%d;",
+                                 uid);
+    return RunInCallersTransaction(kUpdateNoteNumber, sql,
+                                   [&]
+                                   {
+                                       wxSQLite3Statement update = PrepareLastStatement();
+                                       update.Bind(1, text);
+                                       update.Bind(2, colour);
+                                       update.ExecuteUpdate();
+                                   });
+}
+
+bool SnippleDatabase::SelectNote(int uid, wxString& text, wxString& colour)
+{
+    wxSQLite3ResultSet row;
+    return RunInOwnTransaction(
+        kSelectNoteNumber, WithUid("SELECT * FROM MYNOTES WHERE uid=%d;", uid),
+        [&] { row = m_db->ExecuteQuery(m_sql); },
+        [&]
+        {
+            wxString readText, readColour;
+            if (!row.Eof())
+            {
+                readText = row.GetString("mynotestext", wxEmptyString);
+                readColour = row.GetString("mynotescolour", wxEmptyString);
+            }
+            text = readText;
+            colour = readColour;
+        });
+}
+
+bool SnippleDatabase::DeleteNote(int uid)
+{
+    return RunInOwnTransaction(kDeleteNoteNumber,
+                               WithUid("DELETE FROM MYNOTES  WHERE uid=%d;", uid),
+                               [&] { m_db->ExecuteUpdate(m_sql); });
+}

@@ -4,6 +4,7 @@
 
 class wxSQLite3Database;
 class wxSQLite3ResultSet;
+class wxSQLite3Statement;
 class wxSQLite3Table;
 
 // The one way into a Snipple database file: owns the connection, creates the
@@ -41,6 +42,19 @@ public:
     const wxString& GetLastStatement() const { return m_sql; }
 
 private:
+    // Sets m_sql to the statement and runs it in a transaction of its own; a
+    // wrapper failure is rolled back and shown with the statement's number.
+    template <typename Run> bool RunInOwnTransaction(int number, const wxString& sql, Run run);
+    // The same, then reads what the statement left once it is committed.
+    template <typename Run, typename Read>
+    bool RunInOwnTransaction(int number, const wxString& sql, Run run, Read readAfterCommit);
+    // Joins the caller's bracket and leaves it alone: a failure is only shown.
+    template <typename Run> bool RunInCallersTransaction(int number, const wxString& sql, Run run);
+    // Texts reach the engine only as bound values, never inside the statement.
+    wxSQLite3Statement PrepareLastStatement();
+    bool FindSnippleByColumn(const wxString& column, const wxString& value, bool* found, long* uid);
+    void RollbackIfOpen();
+
     wxSQLite3Database* m_db;
     wxString m_sql;
 };

@@ -13,6 +13,21 @@
 wxBEGIN_EVENT_TABLE(VelquorFrmApp, wxApp)
 wxEND_EVENT_TABLE()
 
+wxString InstanceCheckerName()
+{
+    return wxString::Format("MyApp-%s", wxGetUserId());
+}
+
+bool ReportAnotherInstance(wxSingleInstanceChecker* checker)
+{
+    if (!checker->IsAnotherRunning())
+        return false;
+    wxMessageBox(wxGetTranslation(
+                     "Velquor is already running on this computer\n\nUse 'ALT + Q' hotkey to show."),
+                 wxGetTranslation("Velquor"), wxICON_INFORMATION);
+    return true;
+}
+
 VelquorFrmApp::VelquorFrmApp() : m_taskBarIcon(nullptr), m_checker(nullptr) {}
 
 bool VelquorFrmApp::OnInit()
@@ -20,14 +35,9 @@ bool VelquorFrmApp::OnInit()
     wxSetAssertHandler(nullptr);
     wxResourceManager::ms_table = new wxResourceTable;
 
-    m_checker = new wxSingleInstanceChecker(wxString::Format("MyApp-%s", wxGetUserId()));
-    if (m_checker->IsAnotherRunning())
-    {
-        wxMessageBox(
-            wxGetTranslation("Velquor is already running on this computer\n\nUse 'ALT + Q' hotkey to show."),
-            wxGetTranslation("Velquor"), wxICON_INFORMATION);
+    m_checker = new wxSingleInstanceChecker(InstanceCheckerName());
+    if (ReportAnotherInstance(m_checker))
         return false;
-    }
 
     RegisterResourceArchive();
 

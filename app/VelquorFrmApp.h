@@ -23,3 +23,8 @@ private:
 };
 
 wxDECLARE_APP(VelquorFrmApp);
+
+// The single-instance check of one user: "MyApp-" and the login name.
+wxString InstanceCheckerName();
+// True when another instance holds the check; the user has then been told.
+bool ReportAnotherInstance(wxSingleInstanceChecker* checker);

@@ -23,6 +23,7 @@ public:
     bool Create();
 
     bool HasValue(const wxString& name) const;
+    // DWORD values hold 32 bits and read back as 0 to 4294967295.
     bool QueryValue(const wxString& name, long* value) const;
     bool QueryValue(const wxString& name, wxString& value) const;
     bool SetValue(const wxString& name, long value);

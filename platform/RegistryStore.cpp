@@ -96,7 +96,7 @@ bool ParseValueLine(const wxString& line, RegistryStore::Value* value)
         if (digits.length() != 8 || !digits.ToULong(&number, 16))
             return false;
         value->isDword = true;
-        value->dword = static_cast<long>(static_cast<unsigned int>(number));
+        value->dword = static_cast<long>(number); // a DWORD reads as 0 to 4294967295
         return true;
     }
     value->isDword = false;

@@ -9,6 +9,7 @@
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
@@ -29,6 +30,8 @@ void FrameFixture::SetUp()
     m_exeFolder = TestHome::MakeTempFolder("velquor-exe");
     SetExecutableFolderForTests(m_exeFolder);
     wxFileName::Mkdir(DataFolder(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    // An empty file is an empty SQLite database: it opens without a prompt.
+    wxFFile(ActiveFilePath(), "wb").Close();
     RegistryKey key(ProductKey());
     key.Create();
     key.SetValue("VqdFile", wxString("test.vqd"));

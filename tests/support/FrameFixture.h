@@ -11,7 +11,8 @@ class SnippleDatabase;
 
 // A test with a real main window: a home of its own, the executable folder
 // pointed at a temporary folder (so the data folder is <temp>/Local), and the
-// registry naming "test.vqd" as the active file, so no prompt appears.
+// registry naming "test.vqd" (an empty file there) as the active file, so no
+// prompt appears.
 class FrameFixture : public testing::Test
 {
 protected:

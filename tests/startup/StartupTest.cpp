@@ -1,0 +1,189 @@
+// Start-up and shutdown of the real program, each run in a process of its own
+// with a home and an executable folder of its own.
+#include "support/ChildProcess.h"
+#include "support/TestHome.h"
+#include "support/X11TestClient.h"
+
+#include "app/VelquorFrmApp.h"
+#include "platform/RegistryKey.h"
+
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <csignal>
+#include <memory>
+
+namespace
+{
+const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
+const int kStartTimeout = 15000;
+
+class StartupTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_x11.IsOpen());
+        m_home = std::make_unique<TestHome>();
+        m_exeFolder = TestHome::MakeTempFolder("velquor-exe");
+        m_velquor = CopyVelquorInto(std::string(m_exeFolder.utf8_str()));
+        ASSERT_FALSE(m_velquor.empty()) << "VELQUOR_BINARY must name the built program";
+        const wxString local = m_exeFolder + "/Local";
+        wxFileName::Mkdir(local, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile(local + "/test.vqd", "wb").Close();
+        RegistryKey key(kProductKey);
+        key.Create();
+        key.SetValue("VqdFile", wxString("test.vqd"));
+    }
+    void TearDown() override
+    {
+        m_children.clear();
+        TestHome::RemoveFolder(m_exeFolder);
+        m_home.reset();
+    }
+
+    void SetSetting(const char* name, long value) { RegistryKey(kProductKey).SetValue(name, value); }
+
+    ChildProcess& Start(const wxString& home)
+    {
+        const std::string h(home.utf8_str());
+        m_children.push_back(std::make_unique<ChildProcess>(
+            m_velquor, std::vector<std::string>{},
+            std::map<std::string, std::string>{{"HOME", h}, {"XDG_CONFIG_HOME", h + "/.config"}}));
+        return *m_children.back();
+    }
+    ChildProcess& Start() { return Start(m_home->Path()); }
+
+    unsigned long WaitForMainWindow(ChildProcess& child)
+    {
+        return m_x11.WaitForWindow(child.Pid(), "Velquor", kStartTimeout);
+    }
+
+    X11TestClient m_x11;
+    std::unique_ptr<TestHome> m_home;
+    wxString m_exeFolder;
+    std::string m_velquor;
+    std::vector<std::unique_ptr<ChildProcess>> m_children;
+};
+
+TEST_F(StartupTest, ShowsTheWindowAndHidesItOnCloseWhileHideOnCloseIsOn)
+{
+    ChildProcess& velquor = Start();
+    const unsigned long window = WaitForMainWindow(velquor);
+    ASSERT_NE(0u, window);
+    int width = 0, height = 0;
+    m_x11.GetSize(window, &width, &height);
+    EXPECT_EQ(390, width);
+    EXPECT_EQ(495, height);
+
+    m_x11.RequestClose(window);
+    for (int i = 0; i < 100 && m_x11.IsMapped(window); ++i)
+        wxMilliSleep(50);
+    EXPECT_FALSE(m_x11.IsMapped(window));
+    EXPECT_TRUE(velquor.IsRunning());
+}
+
+TEST_F(StartupTest, CloseEndsTheRunWhileHideOnCloseIsOff)
+{
+    SetSetting("HideOnClose", 0);
+    ChildProcess& velquor = Start();
+    const unsigned long window = WaitForMainWindow(velquor);
+    ASSERT_NE(0u, window);
+    m_x11.RequestClose(window);
+    EXPECT_EQ(0, velquor.WaitForExit(10000));
+}
+
+TEST_F(StartupTest, StartMinimizedLeavesTheWindowHidden)
+{
+    SetSetting("StartMinimized", 1);
+    ChildProcess& velquor = Start();
+    // Long enough for a normal start to map its window.
+    wxMilliSleep(3000);
+    EXPECT_TRUE(m_x11.WindowsOfProcess(velquor.Pid()).empty());
+    EXPECT_TRUE(velquor.IsRunning());
+}
+
+class InstanceNotice : public wxExpectModal<wxMessageDialog>
+{
+public:
+    explicit InstanceNotice(wxString* message, wxString* caption, long* style)
+        : wxExpectModal<wxMessageDialog>(wxID_OK), m_message(message), m_caption(caption),
+          m_style(style)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        *m_message = dialog->GetMessage();
+        *m_caption = dialog->GetTitle();
+        *m_style = dialog->GetMessageDialogStyle();
+        return wxID_OK;
+    }
+
+private:
+    wxString* m_message;
+    wxString* m_caption;
+    long* m_style;
+};
+
+TEST_F(StartupTest, ASecondInstanceOfTheSameUserIsToldAndEnds)
+{
+    ChildProcess& first = Start();
+    ASSERT_NE(0u, WaitForMainWindow(first));
+
+    // The check as start-up makes it, against the running first instance.
+    wxString message, caption;
+    long style = 0;
+    bool another = false;
+    {
+        wxSingleInstanceChecker checker(InstanceCheckerName());
+        wxTEST_DIALOG(another = ReportAnotherInstance(&checker),
+                      InstanceNotice(&message, &caption, &style));
+    }
+    EXPECT_TRUE(another);
+    EXPECT_EQ("Velquor is already running on this computer\n\nUse 'ALT + Q' hotkey to show.",
+              message);
+    EXPECT_EQ("Velquor", caption);
+    EXPECT_TRUE(style & wxICON_INFORMATION);
+    EXPECT_FALSE(style & wxSTAY_ON_TOP);
+
+    // The real second program shows its notice and ends once it is answered.
+    ChildProcess& second = Start();
+    const unsigned long notice = m_x11.WaitForWindow(second.Pid(), "Velquor", kStartTimeout);
+    ASSERT_NE(0u, notice);
+    const std::string answer = "xdotool windowfocus --sync " + std::to_string(notice) +
+                               " key Return >/dev/null 2>&1";
+    for (int i = 0; i < 20 && second.IsRunning(); ++i)
+    {
+        EXPECT_EQ(0, std::system(answer.c_str()));
+        second.WaitForExit(500);
+    }
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_TRUE(first.IsRunning());
+}
+
+TEST_F(StartupTest, AnotherHomeIsNotBlocked)
+{
+    ChildProcess& first = Start();
+    ASSERT_NE(0u, WaitForMainWindow(first));
+    TestHome otherHome;
+    wxSingleInstanceChecker checker(InstanceCheckerName());
+    EXPECT_FALSE(ReportAnotherInstance(&checker));
+}
+
+TEST_F(StartupTest, AStaleLockOfAKilledProcessDoesNotBlock)
+{
+    ChildProcess& first = Start();
+    ASSERT_NE(0u, WaitForMainWindow(first));
+    first.Kill(SIGKILL);
+    first.WaitForExit(5000);
+
+    ChildProcess& next = Start();
+    EXPECT_NE(0u, WaitForMainWindow(next));
+    EXPECT_TRUE(next.IsRunning());
+}
+} // namespace

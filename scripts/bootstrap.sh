@@ -9,7 +9,7 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
+    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps
     openbox xcompmgr trayer ghostscript poppler-utils imagemagick
   )
 fi

@@ -3,6 +3,8 @@
 #include <wx/msgdlg.h>
 #include <wx/wxsqlite3.h>
 
+#include <utility>
+
 namespace
 {
 // Numbers that name each statement in the error box.

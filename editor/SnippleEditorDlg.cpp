@@ -1,8 +1,39 @@
-// Placeholder: the editor is being written.
 #include "editor/SnippleEditorDlg.h"
 
+#include "shared/ArchiveImage.h"
+#include "shared/wxHotkey.h"
+#include "shared/wxResourceManager.h"
+#include "store/SnippleDatabase.h"
+
+#include <wx/msgdlg.h>
+#include <wx/statbox.h>
+
+// clang-format off
 wxBEGIN_EVENT_TABLE(SnippleEditorDlg, wxDialog)
+    EVT_CLOSE(SnippleEditorDlg::OnClose)
+    EVT_TEXT(ID_WXEDITSNIPPLETEXT, SnippleEditorDlg::WxEditSnippleTextUpdated)
+    EVT_BUTTON(ID_WXBITMAPBUTTONSAVESNIPPLE, SnippleEditorDlg::WxBitmapButtonSaveSnippleClick)
+    EVT_BUTTON(ID_WXBITMAPBUTTONDELETESNIPPLE, SnippleEditorDlg::WxBitmapButtonDeleteSnippleClick)
+    EVT_BUTTON(ID_WXBITMAPBUTTONCLEARSNIPPLE, SnippleEditorDlg::WxBitmapButtonClearSnippleClick)
 wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace
+{
+const wxString kArchive = "ResZip.zip";
+
+SnippleDatabase* OpenDatabase()
+{
+    return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+}
+
+// A picture that could not be read leaves the button without one.
+void SetButtonPicture(wxBitmapButton* button, const wxImage& picture)
+{
+    if (picture.IsOk())
+        button->SetBitmapLabel(wxBitmap(picture));
+}
+} // namespace
 
 SnippleEditorDlg::SnippleEditorDlg(wxWindow* parent, wxWindowID id, const wxString& title,
                                    const wxPoint& pos, const wxSize& size, long style)
@@ -17,11 +48,189 @@ SnippleEditorDlg::SnippleEditorDlg(wxWindow* parent, wxWindowID id, const wxStri
 }
 
 SnippleEditorDlg::~SnippleEditorDlg() {}
-void SnippleEditorDlg::CreateGUIControls() {}
-int SnippleEditorDlg::ShowEditor(int) { Destroy(); return 0; }
+
+void SnippleEditorDlg::CreateGUIControls()
+{
+    wxInitAllImageHandlers();
+
+    m_mainSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(m_mainSizer, true);
+    SetAutoLayout(true);
+
+    m_topSizer = new wxBoxSizer(wxHORIZONTAL);
+    m_mainSizer->Add(m_topSizer, 0, wxEXPAND | wxALIGN_CENTER | wxALL, 0);
+
+    CreateTitleGroup();
+    CreateHotkeyGroup();
+    CreateButtonGroup();
+
+    WxEditSnippleText =
+        new wxTextCtrl(this, ID_WXEDITSNIPPLETEXT, "", wxPoint(105, 64), wxSize(426, 285),
+                       wxTE_MULTILINE | wxTE_PROCESS_ENTER, wxDefaultValidator, "WxEditSnippleText");
+    m_mainSizer->Add(WxEditSnippleText, 1, wxEXPAND | wxALIGN_CENTER | wxALL, 4);
+
+    SetTitle("Snipple Editor");
+    SetIcon(wxNullIcon);
+
+    GetSizer()->Layout();
+    GetSizer()->Fit(this);
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+
+    LoadButtonPictures();
+}
+
+void SnippleEditorDlg::CreateTitleGroup()
+{
+    auto* box = new wxStaticBox(this, wxID_ANY, "Title", wxDefaultPosition, wxDefaultSize, 0,
+                                "groupBox");
+    m_titleSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
+    m_topSizer->Add(m_titleSizer, 1, wxEXPAND | wxALIGN_CENTER | wxALL, 2);
+
+    WxEditSnippleTitle = new wxTextCtrl(this, ID_WXEDITSNIPPLETITLE, "", wxPoint(7, 17),
+                                        wxSize(264, 21), 0, wxDefaultValidator,
+                                        "WxEditSnippleTitle");
+    m_titleSizer->Add(WxEditSnippleTitle, 1, wxEXPAND | wxALIGN_CENTER | wxALL, 2);
+}
+
+void SnippleEditorDlg::CreateHotkeyGroup()
+{
+    auto* box = new wxStaticBox(this, wxID_ANY, "Hotkey", wxDefaultPosition, wxDefaultSize, 0,
+                                "groupBox");
+    m_hotkeySizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
+    m_topSizer->Add(m_hotkeySizer, 0, wxALIGN_CENTER | wxALL, 2);
+
+    WxCheckBoxShiftHotkey =
+        new wxCheckBox(this, ID_WXCHECKBOXSHIFTHOTKEY, "Shift + ", wxPoint(7, 18), wxSize(50, 18),
+                       0, wxDefaultValidator, "WxCheckBoxShiftHotkey");
+    m_hotkeySizer->Add(WxCheckBoxShiftHotkey, 0, wxALIGN_CENTER | wxALL, 2);
+
+    WxCheckBoxCtrlHotkey =
+        new wxCheckBox(this, ID_WXCHECKBOXCTRLHOTKEY, "Ctrl + ", wxPoint(61, 18), wxSize(50, 18),
+                       0, wxDefaultValidator, "WxCheckBoxCtrlHotkey");
+    m_hotkeySizer->Add(WxCheckBoxCtrlHotkey, 0, wxALIGN_CENTER | wxALL, 2);
+
+    WxCheckBoxAltHotkey =
+        new wxCheckBox(this, ID_WXCHECKBOXALTHOTKEY, "Alt + ", wxPoint(115, 18), wxSize(50, 18),
+                       0, wxDefaultValidator, "WxCheckBoxAltHotkey");
+    m_hotkeySizer->Add(WxCheckBoxAltHotkey, 0, wxALIGN_CENTER | wxALL, 2);
+
+    // GTK has no always-open list box form of a combo box; a read-only
+    // drop-down offers the same choices.
+    WxComboBoxHotkeyList = new wxComboBox(this, ID_WXCOMBOBOXHOTKEYLIST, "", wxPoint(169, 17),
+                                          wxSize(53, 21), 0, nullptr, wxCB_READONLY,
+                                          wxDefaultValidator, "WxComboBoxHotkeyList");
+    m_hotkeySizer->Add(WxComboBoxHotkeyList, 0, wxALIGN_CENTER | wxALL, 2);
+}
+
+void SnippleEditorDlg::CreateButtonGroup()
+{
+    auto* box =
+        new wxStaticBox(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "groupBox");
+    m_buttonSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
+    m_topSizer->Add(m_buttonSizer, 0, wxALIGN_CENTER | wxALL, 2);
+
+    WxBitmapButtonClearSnipple = AddPictureButton(ID_WXBITMAPBUTTONCLEARSNIPPLE, wxPoint(7, 17),
+                                                  "WxBitmapButtonClearSnipple", "Clear Snipple");
+    WxBitmapButtonDeleteSnipple =
+        AddPictureButton(ID_WXBITMAPBUTTONDELETESNIPPLE, wxPoint(43, 17),
+                         "WxBitmapButtonDeleteSnipple", "Delete Snipple");
+    WxBitmapButtonSaveSnipple = AddPictureButton(ID_WXBITMAPBUTTONSAVESNIPPLE, wxPoint(79, 17),
+                                                 "WxBitmapButtonSaveSnipple", "Save Snipple");
+}
+
+wxBitmapButton* SnippleEditorDlg::AddPictureButton(wxWindowID id, const wxPoint& pos,
+                                                   const wxString& name, const wxString& tooltip)
+{
+    auto* button = new wxBitmapButton(this, id, wxNullBitmap, pos, wxSize(32, 32),
+                                      wxBU_AUTODRAW, wxDefaultValidator, name);
+    button->SetToolTip(tooltip);
+    m_buttonSizer->Add(button, 0, wxALIGN_CENTER | wxALL, 2);
+    return button;
+}
+
+void SnippleEditorDlg::LoadButtonPictures()
+{
+    wxInitAllImageHandlers();
+    m_deleteImage = LoadArchiveImage(kArchive, "ResZip/Icon/Delete.png");
+    m_clearImage = LoadArchiveImage(kArchive, "ResZip/Icon/Clear.png");
+    m_saveImage = LoadArchiveImage(kArchive, "ResZip/Icon/Save.png");
+
+    SetButtonPicture(WxBitmapButtonDeleteSnipple, m_deleteImage);
+    SetButtonPicture(WxBitmapButtonSaveSnipple, m_saveImage);
+    SetButtonPicture(WxBitmapButtonClearSnipple, m_clearImage);
+}
+
+int SnippleEditorDlg::ShowEditor(int uid)
+{
+    FillKeyList();
+    m_uid = uid;
+    if (uid != 0)
+        LoadSnipple(uid);
+
+    const int result = ShowModal();
+    Destroy();
+    return result;
+}
+
+void SnippleEditorDlg::FillKeyList()
+{
+    WxComboBoxHotkeyList->Append("");
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        WxComboBoxHotkeyList->Append(wxString(letter));
+    for (char digit = '0'; digit <= '9'; ++digit)
+        WxComboBoxHotkeyList->Append(wxString(digit));
+    WxComboBoxHotkeyList->Append("");
+}
+
+void SnippleEditorDlg::LoadSnipple(int uid)
+{
+    SnippleDatabase* database = OpenDatabase();
+    wxString title, hotkey, text;
+    if (!database || !database->SelectSnipple(uid, title, hotkey, text))
+        return;
+
+    WxEditSnippleTitle->SetValue(title);
+    WxEditSnippleText->SetValue(text);
+
+    wxHotkey registry;
+    const int modifiers = registry.GetHotkeyModifiers(hotkey);
+    const wxString key = registry.GetHotkeyKey(hotkey);
+
+    WxCheckBoxShiftHotkey->SetValue(false);
+    WxCheckBoxCtrlHotkey->SetValue(false);
+    WxCheckBoxAltHotkey->SetValue(false);
+    if (modifiers & wxMOD_SHIFT)
+        WxCheckBoxShiftHotkey->SetValue(true);
+    if (modifiers & wxMOD_CONTROL)
+        WxCheckBoxCtrlHotkey->SetValue(true);
+    if (modifiers & wxMOD_ALT)
+        WxCheckBoxAltHotkey->SetValue(true);
+
+    WxComboBoxHotkeyList->SetValue(key);
+}
+
 void SnippleEditorDlg::OnClose(wxCloseEvent&) { EndModal(0); }
+
 void SnippleEditorDlg::WxEditSnippleTextUpdated(wxCommandEvent&) {}
-void SnippleEditorDlg::WxBitmapButtonSaveSnippleClick(wxCommandEvent&) {}
-void SnippleEditorDlg::WxBitmapButtonDeleteSnippleClick(wxCommandEvent&) {}
-void SnippleEditorDlg::WxBitmapButtonClearSnippleClick(wxCommandEvent&) {}
-bool SnippleEditorDlg::IsReservedHotkey(wxString) { return false; }
+
+void SnippleEditorDlg::WxBitmapButtonDeleteSnippleClick(wxCommandEvent&)
+{
+    SnippleDatabase* database = OpenDatabase();
+    if (database && database->DeleteSnipple(m_uid))
+    {
+        EndModal(1);
+        return;
+    }
+    wxMessageBox("Unable to delete Snipple", "Velquor", wxICON_EXCLAMATION | wxSTAY_ON_TOP, this);
+}
+
+void SnippleEditorDlg::WxBitmapButtonClearSnippleClick(wxCommandEvent&)
+{
+    WxEditSnippleTitle->Clear();
+    WxEditSnippleText->Clear();
+    WxCheckBoxShiftHotkey->SetValue(false);
+    WxCheckBoxCtrlHotkey->SetValue(false);
+    WxCheckBoxAltHotkey->SetValue(false);
+    WxComboBoxHotkeyList->SetValue("");
+}

@@ -8,6 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+class SnippleDatabase;
+
 // The modal dialog that creates, changes or deletes one Snipple. It serves one
 // use: ShowEditor runs it and destroys it.
 class SnippleEditorDlg : public wxDialog
@@ -67,6 +69,23 @@ public:
 
 private:
     void CreateGUIControls();
+    void CreateTitleGroup();
+    void CreateHotkeyGroup();
+    void CreateButtonGroup();
+    wxBitmapButton* AddPictureButton(wxWindowID id, const wxPoint& pos, const wxString& name,
+                                     const wxString& tooltip);
+    void LoadButtonPictures();
+
+    void FillKeyList();
+    void LoadSnipple(int uid);
+
+    // Save's checks; each false stops the save and leaves the input as it is.
+    bool CheckTitleLength(const wxString& title);
+    wxString HotkeyFromControls() const;
+    bool ConfirmHotkeyWithoutKey();
+    bool IsFreeForThisSnipple(SnippleDatabase* database, const wxString& title,
+                              const wxString& hotkey);
+    void ShowWarning(const wxString& message);
 
     wxDECLARE_EVENT_TABLE();
 };

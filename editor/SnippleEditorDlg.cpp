@@ -27,6 +27,15 @@ SnippleDatabase* OpenDatabase()
     return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
 }
 
+// The fixed sizes stay the smallest sizes, but GTK's themes need more room for
+// a check box's label or a drop-down's arrow than those sizes give.
+void GrowToBestSize(wxWindow* control)
+{
+    wxSize smallest = control->GetMinSize();
+    smallest.IncTo(control->GetBestSize());
+    control->SetMinSize(smallest);
+}
+
 // A picture that could not be read leaves the button without one.
 void SetButtonPicture(wxBitmapButton* button, const wxImage& picture)
 {
@@ -58,7 +67,7 @@ void SnippleEditorDlg::CreateGUIControls()
     SetAutoLayout(true);
 
     m_topSizer = new wxBoxSizer(wxHORIZONTAL);
-    m_mainSizer->Add(m_topSizer, 0, wxEXPAND | wxALIGN_CENTER | wxALL, 0);
+    m_mainSizer->Add(m_topSizer, 0, wxEXPAND | wxALL, 0);
 
     CreateTitleGroup();
     CreateHotkeyGroup();
@@ -67,7 +76,7 @@ void SnippleEditorDlg::CreateGUIControls()
     WxEditSnippleText =
         new wxTextCtrl(this, ID_WXEDITSNIPPLETEXT, "", wxPoint(105, 64), wxSize(426, 285),
                        wxTE_MULTILINE | wxTE_PROCESS_ENTER, wxDefaultValidator, "WxEditSnippleText");
-    m_mainSizer->Add(WxEditSnippleText, 1, wxEXPAND | wxALIGN_CENTER | wxALL, 4);
+    m_mainSizer->Add(WxEditSnippleText, 1, wxEXPAND | wxALL, 4);
 
     SetTitle("Snipple Editor");
     SetIcon(wxNullIcon);
@@ -85,12 +94,12 @@ void SnippleEditorDlg::CreateTitleGroup()
     auto* box = new wxStaticBox(this, wxID_ANY, "Title", wxDefaultPosition, wxDefaultSize, 0,
                                 "groupBox");
     m_titleSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
-    m_topSizer->Add(m_titleSizer, 1, wxEXPAND | wxALIGN_CENTER | wxALL, 2);
+    m_topSizer->Add(m_titleSizer, 1, wxEXPAND | wxALL, 2);
 
     WxEditSnippleTitle = new wxTextCtrl(this, ID_WXEDITSNIPPLETITLE, "", wxPoint(7, 17),
                                         wxSize(264, 21), 0, wxDefaultValidator,
                                         "WxEditSnippleTitle");
-    m_titleSizer->Add(WxEditSnippleTitle, 1, wxEXPAND | wxALIGN_CENTER | wxALL, 2);
+    m_titleSizer->Add(WxEditSnippleTitle, 1, wxEXPAND | wxALL, 2);
 }
 
 void SnippleEditorDlg::CreateHotkeyGroup()
@@ -103,16 +112,19 @@ void SnippleEditorDlg::CreateHotkeyGroup()
     WxCheckBoxShiftHotkey =
         new wxCheckBox(this, ID_WXCHECKBOXSHIFTHOTKEY, "Shift + ", wxPoint(7, 18), wxSize(50, 18),
                        0, wxDefaultValidator, "WxCheckBoxShiftHotkey");
+    GrowToBestSize(WxCheckBoxShiftHotkey);
     m_hotkeySizer->Add(WxCheckBoxShiftHotkey, 0, wxALIGN_CENTER | wxALL, 2);
 
     WxCheckBoxCtrlHotkey =
         new wxCheckBox(this, ID_WXCHECKBOXCTRLHOTKEY, "Ctrl + ", wxPoint(61, 18), wxSize(50, 18),
                        0, wxDefaultValidator, "WxCheckBoxCtrlHotkey");
+    GrowToBestSize(WxCheckBoxCtrlHotkey);
     m_hotkeySizer->Add(WxCheckBoxCtrlHotkey, 0, wxALIGN_CENTER | wxALL, 2);
 
     WxCheckBoxAltHotkey =
         new wxCheckBox(this, ID_WXCHECKBOXALTHOTKEY, "Alt + ", wxPoint(115, 18), wxSize(50, 18),
                        0, wxDefaultValidator, "WxCheckBoxAltHotkey");
+    GrowToBestSize(WxCheckBoxAltHotkey);
     m_hotkeySizer->Add(WxCheckBoxAltHotkey, 0, wxALIGN_CENTER | wxALL, 2);
 
     // GTK has no always-open list box form of a combo box; a read-only
@@ -120,6 +132,7 @@ void SnippleEditorDlg::CreateHotkeyGroup()
     WxComboBoxHotkeyList = new wxComboBox(this, ID_WXCOMBOBOXHOTKEYLIST, "", wxPoint(169, 17),
                                           wxSize(53, 21), 0, nullptr, wxCB_READONLY,
                                           wxDefaultValidator, "WxComboBoxHotkeyList");
+    GrowToBestSize(WxComboBoxHotkeyList);
     m_hotkeySizer->Add(WxComboBoxHotkeyList, 0, wxALIGN_CENTER | wxALL, 2);
 }
 

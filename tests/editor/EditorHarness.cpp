@@ -34,7 +34,8 @@ long PublishedDatabase::Insert(const wxString& title, const wxString& hotkey,
                                const wxString& text)
 {
     EXPECT_TRUE(m_db->InsertSnipple(title, hotkey, text));
-    return Rows().back().uid;
+    const std::vector<StoredSnipple> rows = Rows();
+    return rows.empty() ? -1 : rows.back().uid;
 }
 
 std::vector<StoredSnipple> PublishedDatabase::Rows()

@@ -1,0 +1,162 @@
+#include "EditorHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const wxString kTooLong = "Snipple title should be no more thane than 80 characters";
+const wxString kNoTitle = "No Snipple title found.";
+const wxString kNoKey = "No alphanumeric hotkey selected.\nContinue saving?";
+
+ExpectWarning Question(int answer)
+{
+    return ExpectWarning(kNoKey, answer, wxYES_NO | wxCANCEL);
+}
+
+struct StoredInput
+{
+    wxString title;
+    wxString hotkey;
+};
+
+struct SaveCase
+{
+    const char* name;
+    std::vector<StoredInput> stored;
+    // Index into stored of the Snipple being edited; -1 for a new one.
+    int edited;
+    EditorInput input;
+    std::vector<ExpectWarning> boxes;
+    // What the saved row holds; empty title when nothing may be stored.
+    StoredInput saved;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
+class EditorSaveTest : public testing::TestWithParam<SaveCase>
+{
+protected:
+    PublishedDatabase m_db;
+};
+
+TEST_P(EditorSaveTest, ChecksInOrderThenStoresAsTyped)
+{
+    const SaveCase& c = GetParam();
+    std::vector<long> uids;
+    for (const StoredInput& row : c.stored)
+        uids.push_back(m_db.Insert(row.title, row.hotkey, "stored text"));
+    std::vector<StoredSnipple> expected = m_db.Rows();
+    const int uid = c.edited < 0 ? 0 : uids[c.edited];
+
+    const int result = RunEditor(
+        uid,
+        [&](SnippleEditorDlg* dialog) {
+            EnterInput(dialog, c.input);
+            Click(dialog->WxBitmapButtonSaveSnipple);
+            if (!c.saved.title.empty())
+                return;
+            // A refusal leaves the input as the user left it.
+            EXPECT_EQ(c.input.title, dialog->WxEditSnippleTitle->GetValue());
+            EXPECT_EQ(c.input.key, dialog->WxComboBoxHotkeyList->GetValue());
+            EXPECT_EQ(c.input.text, dialog->WxEditSnippleText->GetValue());
+        },
+        c.boxes);
+
+    const bool stores = !c.saved.title.empty();
+    EXPECT_EQ(stores ? 1 : 0, result);
+    if (stores && c.edited < 0)
+        expected.push_back({0, c.saved.title, c.saved.hotkey, c.input.text});
+    if (stores && c.edited >= 0)
+        expected[c.edited] = {uid, c.saved.title, c.saved.hotkey, c.input.text};
+    std::vector<StoredSnipple> rows = m_db.Rows();
+    if (stores && c.edited < 0 && rows.size() == expected.size())
+        expected.back().uid = rows.back().uid;
+    EXPECT_EQ(expected, rows);
+}
+
+const wxString k80(80, 'x');
+const wxString k81(81, 'x');
+const wxString kApostrophe80 = "'" + wxString(79, 'x');
+
+const SaveCase kCases[] = {
+    {"TooLongBeforeTheHotkeyQuestion", {}, -1, {k81, false, true, false, "", "t"},
+     {ExpectWarning(kTooLong)}, {}},
+    {"EightyCharactersAccepted", {}, -1, {k80, false, false, false, "K", "t"}, {}, {k80, "K"}},
+    {"ApostrophesCountOnceAndAreStoredAsTyped", {}, -1,
+     {kApostrophe80, false, true, false, "B", "don't 'quote'\n"}, {}, {kApostrophe80, "Ctrl+B"}},
+    {"BlanksOnlyTitleRefused", {}, -1, {" \t  ", false, false, false, "", "t"},
+     {ExpectWarning(kNoTitle)}, {}},
+    {"TrailingBlanksCutLeadingKept", {}, -1, {"  Lead \t ", false, false, false, "", " body  "},
+     {}, {"  Lead", ""}},
+    {"KeyWithoutModifiersIsTheKeyAlone", {}, -1, {"Key", false, false, false, "7", "t"}, {},
+     {"Key", "7"}},
+    {"ModifiersOnlyStoredAfterYes", {}, -1, {"Mods", true, false, true, "", "t"},
+     {Question(wxID_YES)}, {"Mods", "Shift+Alt+"}},
+    {"ModifiersOnlyNotStoredAfterNo", {}, -1, {"Mods", true, false, true, "", "t"},
+     {Question(wxID_NO)}, {}},
+    {"ModifiersOnlyNotStoredAfterCancel", {}, -1, {"Mods", false, true, false, "", "t"},
+     {Question(wxID_CANCEL)}, {}},
+    {"QuestionBeforeTheDuplicateTitle", {{"Dup", ""}}, -1, {"Dup", false, true, false, "", "t"},
+     {Question(wxID_YES), ExpectWarning("'Dup' title is already created.")}, {}},
+    {"TitleInUseInOtherLetterCase", {{"Hello", ""}}, -1, {"hELLO", false, false, false, "", "t"},
+     {ExpectWarning("'hELLO' title is already created.")}, {}},
+    {"TitleInUseShownAsTyped", {{"Bob's", ""}}, -1, {"Bob's", false, false, false, "", "t"},
+     {ExpectWarning("'Bob's' title is already created.")}, {}},
+    {"TitleInUseBeforeHotkeyInUse", {{"Taken", "Ctrl+K"}}, -1,
+     {"Taken", false, true, false, "K", "t"}, {ExpectWarning("'Taken' title is already created.")},
+     {}},
+    {"HotkeyInUseBeforeReserved", {{"Copy", "Ctrl+C"}}, -1,
+     {"Other", false, true, false, "C", "t"},
+     {ExpectWarning("'Ctrl+C' hotkey is already created.")}, {}},
+    {"NoHotkeyMayRepeat", {{"First", ""}}, -1, {"Second", false, false, false, "", "t"}, {},
+     {"Second", ""}},
+    {"CtrlCRefusedWithItsReason", {}, -1, {"Copy", false, true, false, "C", "t"},
+     {ExpectWarning("The hotkey 'Ctrl+C' is reserved to copy the item or items to the Clipboard.")},
+     {}},
+    {"ShiftCtrlCAccepted", {}, -1, {"Copy", true, true, false, "C", "t"}, {},
+     {"Copy", "Shift+Ctrl+C"}},
+    {"AltQRefused", {}, -1, {"Quit", false, false, true, "Q", "t"},
+     {ExpectWarning("The hotkey 'Alt+Q' is reserved to hide or show Velquor")}, {}},
+    {"CtrlAltQAccepted", {}, -1, {"Quit", false, true, true, "Q", "t"}, {},
+     {"Quit", "Ctrl+Alt+Q"}},
+    {"StoredSnippleSavedUnchanged", {{"Other", "Ctrl+O"}, {"Mine", "Shift+Ctrl+Alt+M"}}, 1,
+     {"Mine", true, true, true, "M", "stored text"}, {}, {"Mine", "Shift+Ctrl+Alt+M"}},
+    {"StoredSnippleMayNotTakeAnothersHotkey", {{"Other", "Ctrl+1"}, {"Mine", "Ctrl+2"}}, 1,
+     {"Mine", false, true, false, "1", "t"},
+     {ExpectWarning("'Ctrl+1' hotkey is already created.")}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Save, EditorSaveTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<SaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ReservedHotkeys, RefusedWithTheirReasonsAndNothingElseIs)
+{
+    const std::pair<const char*, const char*> reserved[] = {
+        {"Ctrl+A", "to select all the items in the active window."},
+        {"Ctrl+C", "to copy the item or items to the Clipboard."},
+        {"Ctrl+F", "to display the Find all files dialog box."},
+        {"Ctrl+G", "to display the Go to folder dialog box."},
+        {"Ctrl+N", "to display the New dialog box."},
+        {"Ctrl+O", "to display the Open dialog box."},
+        {"Ctrl+P", "to display the Print dialog box."},
+        {"Ctrl+S", "to display the Save dialog box."},
+        {"Ctrl+V", "to paste the copied item or items from the Clipboard."},
+        {"Ctrl+X", "tTo cut the item or items selected to the Clipboard."},
+        {"Ctrl+Z", "to undo the last action."},
+        {"Alt+Q", "to hide or show Velquor"},
+    };
+    auto* dialog = new SnippleEditorDlg(nullptr);
+    for (const auto& [hotkey, reason] : reserved)
+    {
+        const wxString message = wxString::Format("The hotkey '%s' is reserved %s", hotkey, reason);
+        wxTEST_DIALOG(EXPECT_TRUE(dialog->IsReservedHotkey(hotkey)) << hotkey,
+                      ExpectWarning(message));
+    }
+    for (const char* free : {"", "ctrl+c", "Ctrl+c", "Shift+Ctrl+C", "Ctrl+Alt+Q", "Alt+q", "Ctrl+B",
+                             "Ctrl+", "Alt+"})
+        EXPECT_FALSE(dialog->IsReservedHotkey(free)) << free;
+    dialog->Destroy();
+}
+} // namespace

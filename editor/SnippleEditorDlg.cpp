@@ -8,16 +8,6 @@
 #include <wx/msgdlg.h>
 #include <wx/statbox.h>
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(SnippleEditorDlg, wxDialog)
-    EVT_CLOSE(SnippleEditorDlg::OnClose)
-    EVT_TEXT(ID_WXEDITSNIPPLETEXT, SnippleEditorDlg::WxEditSnippleTextUpdated)
-    EVT_BUTTON(ID_WXBITMAPBUTTONSAVESNIPPLE, SnippleEditorDlg::WxBitmapButtonSaveSnippleClick)
-    EVT_BUTTON(ID_WXBITMAPBUTTONDELETESNIPPLE, SnippleEditorDlg::WxBitmapButtonDeleteSnippleClick)
-    EVT_BUTTON(ID_WXBITMAPBUTTONCLEARSNIPPLE, SnippleEditorDlg::WxBitmapButtonClearSnippleClick)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace
 {
 const wxString kArchive = "ResZip.zip";
@@ -73,9 +63,9 @@ void SnippleEditorDlg::CreateGUIControls()
     CreateHotkeyGroup();
     CreateButtonGroup();
 
-    WxEditSnippleText =
-        new wxTextCtrl(this, ID_WXEDITSNIPPLETEXT, "", wxPoint(105, 64), wxSize(426, 285),
-                       wxTE_MULTILINE | wxTE_PROCESS_ENTER, wxDefaultValidator, "WxEditSnippleText");
+    WxEditSnippleText = new wxTextCtrl(this, ID_WXEDITSNIPPLETEXT, "", wxPoint(105, 64),
+                                       wxSize(426, 285), wxTE_MULTILINE | wxTE_PROCESS_ENTER,
+                                       wxDefaultValidator, "WxEditSnippleText");
     m_mainSizer->Add(WxEditSnippleText, 1, wxEXPAND | wxALL, 4);
 
     SetTitle("Snipple Editor");
@@ -91,21 +81,21 @@ void SnippleEditorDlg::CreateGUIControls()
 
 void SnippleEditorDlg::CreateTitleGroup()
 {
-    auto* box = new wxStaticBox(this, wxID_ANY, "Title", wxDefaultPosition, wxDefaultSize, 0,
-                                "groupBox");
+    auto* box =
+        new wxStaticBox(this, wxID_ANY, "Title", wxDefaultPosition, wxDefaultSize, 0, "groupBox");
     m_titleSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
     m_topSizer->Add(m_titleSizer, 1, wxEXPAND | wxALL, 2);
 
-    WxEditSnippleTitle = new wxTextCtrl(this, ID_WXEDITSNIPPLETITLE, "", wxPoint(7, 17),
-                                        wxSize(264, 21), 0, wxDefaultValidator,
-                                        "WxEditSnippleTitle");
+    WxEditSnippleTitle =
+        new wxTextCtrl(this, ID_WXEDITSNIPPLETITLE, "", wxPoint(7, 17), wxSize(264, 21), 0,
+                       wxDefaultValidator, "WxEditSnippleTitle");
     m_titleSizer->Add(WxEditSnippleTitle, 1, wxEXPAND | wxALL, 2);
 }
 
 void SnippleEditorDlg::CreateHotkeyGroup()
 {
-    auto* box = new wxStaticBox(this, wxID_ANY, "Hotkey", wxDefaultPosition, wxDefaultSize, 0,
-                                "groupBox");
+    auto* box =
+        new wxStaticBox(this, wxID_ANY, "Hotkey", wxDefaultPosition, wxDefaultSize, 0, "groupBox");
     m_hotkeySizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
     m_topSizer->Add(m_hotkeySizer, 0, wxALIGN_CENTER | wxALL, 2);
 
@@ -116,22 +106,22 @@ void SnippleEditorDlg::CreateHotkeyGroup()
     m_hotkeySizer->Add(WxCheckBoxShiftHotkey, 0, wxALIGN_CENTER | wxALL, 2);
 
     WxCheckBoxCtrlHotkey =
-        new wxCheckBox(this, ID_WXCHECKBOXCTRLHOTKEY, "Ctrl + ", wxPoint(61, 18), wxSize(50, 18),
-                       0, wxDefaultValidator, "WxCheckBoxCtrlHotkey");
+        new wxCheckBox(this, ID_WXCHECKBOXCTRLHOTKEY, "Ctrl + ", wxPoint(61, 18), wxSize(50, 18), 0,
+                       wxDefaultValidator, "WxCheckBoxCtrlHotkey");
     GrowToBestSize(WxCheckBoxCtrlHotkey);
     m_hotkeySizer->Add(WxCheckBoxCtrlHotkey, 0, wxALIGN_CENTER | wxALL, 2);
 
     WxCheckBoxAltHotkey =
-        new wxCheckBox(this, ID_WXCHECKBOXALTHOTKEY, "Alt + ", wxPoint(115, 18), wxSize(50, 18),
-                       0, wxDefaultValidator, "WxCheckBoxAltHotkey");
+        new wxCheckBox(this, ID_WXCHECKBOXALTHOTKEY, "Alt + ", wxPoint(115, 18), wxSize(50, 18), 0,
+                       wxDefaultValidator, "WxCheckBoxAltHotkey");
     GrowToBestSize(WxCheckBoxAltHotkey);
     m_hotkeySizer->Add(WxCheckBoxAltHotkey, 0, wxALIGN_CENTER | wxALL, 2);
 
     // GTK has no always-open list box form of a combo box; a read-only
     // drop-down offers the same choices.
-    WxComboBoxHotkeyList = new wxComboBox(this, ID_WXCOMBOBOXHOTKEYLIST, "", wxPoint(169, 17),
-                                          wxSize(53, 21), 0, nullptr, wxCB_READONLY,
-                                          wxDefaultValidator, "WxComboBoxHotkeyList");
+    WxComboBoxHotkeyList =
+        new wxComboBox(this, ID_WXCOMBOBOXHOTKEYLIST, "", wxPoint(169, 17), wxSize(53, 21), 0,
+                       nullptr, wxCB_READONLY, wxDefaultValidator, "WxComboBoxHotkeyList");
     GrowToBestSize(WxComboBoxHotkeyList);
     m_hotkeySizer->Add(WxComboBoxHotkeyList, 0, wxALIGN_CENTER | wxALL, 2);
 }
@@ -145,9 +135,8 @@ void SnippleEditorDlg::CreateButtonGroup()
 
     WxBitmapButtonClearSnipple = AddPictureButton(ID_WXBITMAPBUTTONCLEARSNIPPLE, wxPoint(7, 17),
                                                   "WxBitmapButtonClearSnipple", "Clear Snipple");
-    WxBitmapButtonDeleteSnipple =
-        AddPictureButton(ID_WXBITMAPBUTTONDELETESNIPPLE, wxPoint(43, 17),
-                         "WxBitmapButtonDeleteSnipple", "Delete Snipple");
+    WxBitmapButtonDeleteSnipple = AddPictureButton(ID_WXBITMAPBUTTONDELETESNIPPLE, wxPoint(43, 17),
+                                                   "WxBitmapButtonDeleteSnipple", "Delete Snipple");
     WxBitmapButtonSaveSnipple = AddPictureButton(ID_WXBITMAPBUTTONSAVESNIPPLE, wxPoint(79, 17),
                                                  "WxBitmapButtonSaveSnipple", "Save Snipple");
 }
@@ -155,8 +144,8 @@ void SnippleEditorDlg::CreateButtonGroup()
 wxBitmapButton* SnippleEditorDlg::AddPictureButton(wxWindowID id, const wxPoint& pos,
                                                    const wxString& name, const wxString& tooltip)
 {
-    auto* button = new wxBitmapButton(this, id, wxNullBitmap, pos, wxSize(32, 32),
-                                      wxBU_AUTODRAW, wxDefaultValidator, name);
+    auto* button = new wxBitmapButton(this, id, wxNullBitmap, pos, wxSize(32, 32), wxBU_AUTODRAW,
+                                      wxDefaultValidator, name);
     button->SetToolTip(tooltip);
     m_buttonSizer->Add(button, 0, wxALIGN_CENTER | wxALL, 2);
     return button;
@@ -223,7 +212,10 @@ void SnippleEditorDlg::LoadSnipple(int uid)
     WxComboBoxHotkeyList->SetValue(key);
 }
 
-void SnippleEditorDlg::OnClose(wxCloseEvent&) { EndModal(0); }
+void SnippleEditorDlg::OnClose(wxCloseEvent&)
+{
+    EndModal(0);
+}
 
 void SnippleEditorDlg::WxEditSnippleTextUpdated(wxCommandEvent&) {}
 
@@ -247,3 +239,13 @@ void SnippleEditorDlg::WxBitmapButtonClearSnippleClick(wxCommandEvent&)
     WxCheckBoxAltHotkey->SetValue(false);
     WxComboBoxHotkeyList->SetValue("");
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(SnippleEditorDlg, wxDialog)
+    EVT_CLOSE(SnippleEditorDlg::OnClose)
+    EVT_TEXT(ID_WXEDITSNIPPLETEXT, SnippleEditorDlg::WxEditSnippleTextUpdated)
+    EVT_BUTTON(ID_WXBITMAPBUTTONSAVESNIPPLE, SnippleEditorDlg::WxBitmapButtonSaveSnippleClick)
+    EVT_BUTTON(ID_WXBITMAPBUTTONDELETESNIPPLE, SnippleEditorDlg::WxBitmapButtonDeleteSnippleClick)
+    EVT_BUTTON(ID_WXBITMAPBUTTONCLEARSNIPPLE, SnippleEditorDlg::WxBitmapButtonClearSnippleClick)
+wxEND_EVENT_TABLE()
+    // clang-format on

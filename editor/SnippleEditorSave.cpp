@@ -96,8 +96,7 @@ wxString SnippleEditorDlg::HotkeyFromControls() const
 bool SnippleEditorDlg::ConfirmHotkeyWithoutKey()
 {
     const bool anyModifier = WxCheckBoxShiftHotkey->GetValue() ||
-                             WxCheckBoxCtrlHotkey->GetValue() ||
-                             WxCheckBoxAltHotkey->GetValue();
+                             WxCheckBoxCtrlHotkey->GetValue() || WxCheckBoxAltHotkey->GetValue();
     if (!WxComboBoxHotkeyList->GetValue().empty() || !anyModifier)
         return true;
     const int answer = wxMessageBox("No alphanumeric hotkey selected.\nContinue saving?", kCaption,

@@ -50,8 +50,7 @@ TEST(EditorLayout, ControlsCarryTheirIdsNamesLabelsAndTooltips)
          "Clear Snipple"},
         {dialog->WxBitmapButtonDeleteSnipple, 1094, "WxBitmapButtonDeleteSnipple", "",
          "Delete Snipple"},
-        {dialog->WxBitmapButtonSaveSnipple, 1095, "WxBitmapButtonSaveSnipple", "",
-         "Save Snipple"},
+        {dialog->WxBitmapButtonSaveSnipple, 1095, "WxBitmapButtonSaveSnipple", "", "Save Snipple"},
         {dialog->WxEditSnippleText, 1055, "WxEditSnippleText", "", "(none)"},
     };
     // Creation order is the tab order: the children list must keep the
@@ -75,8 +74,9 @@ TEST(EditorLayout, ControlsCarryTheirIdsNamesLabelsAndTooltips)
         previousIndex = index;
     }
 
-    const std::pair<wxStaticBoxSizer*, const char*> groups[] = {
-        {dialog->m_titleSizer, "Title"}, {dialog->m_hotkeySizer, "Hotkey"}, {dialog->m_buttonSizer, ""}};
+    const std::pair<wxStaticBoxSizer*, const char*> groups[] = {{dialog->m_titleSizer, "Title"},
+                                                                {dialog->m_hotkeySizer, "Hotkey"},
+                                                                {dialog->m_buttonSizer, ""}};
     for (const auto& [sizer, label] : groups)
     {
         EXPECT_EQ(label, sizer->GetStaticBox()->GetLabel());
@@ -115,26 +115,28 @@ protected:
 TEST_F(EditorDialogTest, NewSnippleStartsEmptyAndDeleteOfUidZeroEndsWith1)
 {
     const long kept = m_db.Insert("Kept", "Ctrl+K");
-    const int result = RunEditor(0, [](SnippleEditorDlg* dialog) {
-        EXPECT_EQ(0, dialog->m_uid);
-        EXPECT_EQ("", dialog->WxEditSnippleTitle->GetValue());
-        EXPECT_EQ("", dialog->WxEditSnippleText->GetValue());
-        ExpectNoHotkeyChecked(dialog);
-        wxComboBox* keys = dialog->WxComboBoxHotkeyList;
-        EXPECT_EQ(wxNOT_FOUND, keys->GetSelection());
-        EXPECT_EQ("", keys->GetValue());
+    const int result = RunEditor(0,
+                                 [](SnippleEditorDlg* dialog)
+                                 {
+                                     EXPECT_EQ(0, dialog->m_uid);
+                                     EXPECT_EQ("", dialog->WxEditSnippleTitle->GetValue());
+                                     EXPECT_EQ("", dialog->WxEditSnippleText->GetValue());
+                                     ExpectNoHotkeyChecked(dialog);
+                                     wxComboBox* keys = dialog->WxComboBoxHotkeyList;
+                                     EXPECT_EQ(wxNOT_FOUND, keys->GetSelection());
+                                     EXPECT_EQ("", keys->GetValue());
 
-        wxArrayString expected;
-        expected.Add("");
-        for (char c = 'A'; c <= 'Z'; ++c)
-            expected.Add(wxString(c));
-        for (char c = '0'; c <= '9'; ++c)
-            expected.Add(wxString(c));
-        expected.Add("");
-        EXPECT_EQ(expected, keys->GetStrings());
+                                     wxArrayString expected;
+                                     expected.Add("");
+                                     for (char c = 'A'; c <= 'Z'; ++c)
+                                         expected.Add(wxString(c));
+                                     for (char c = '0'; c <= '9'; ++c)
+                                         expected.Add(wxString(c));
+                                     expected.Add("");
+                                     EXPECT_EQ(expected, keys->GetStrings());
 
-        Click(dialog->WxBitmapButtonDeleteSnipple);
-    });
+                                     Click(dialog->WxBitmapButtonDeleteSnipple);
+                                 });
     EXPECT_EQ(1, result);
     EXPECT_EQ((std::vector<StoredSnipple>{{kept, "Kept", "Ctrl+K", "text"}}), m_db.Rows());
 }
@@ -159,19 +161,22 @@ TEST_F(EditorDialogTest, StoredSnippleIsShownWithItsHotkeyTakenApart)
         SCOPED_TRACE(c.hotkey);
         const long uid = m_db.Insert("Bob's title", c.hotkey, "line 'one'\nline two");
         const std::vector<StoredSnipple> before = m_db.Rows();
-        const int result = RunEditor(uid, [&](SnippleEditorDlg* dialog) {
-            EXPECT_EQ(uid, dialog->m_uid);
-            EXPECT_EQ("Bob's title", dialog->WxEditSnippleTitle->GetValue());
-            EXPECT_EQ("line 'one'\nline two", dialog->WxEditSnippleText->GetValue());
-            EXPECT_EQ(c.shift, dialog->WxCheckBoxShiftHotkey->GetValue());
-            EXPECT_EQ(c.ctrl, dialog->WxCheckBoxCtrlHotkey->GetValue());
-            EXPECT_EQ(c.alt, dialog->WxCheckBoxAltHotkey->GetValue());
-            EXPECT_EQ(c.keyIndex, dialog->WxComboBoxHotkeyList->GetSelection());
+        const int result =
+            RunEditor(uid,
+                      [&](SnippleEditorDlg* dialog)
+                      {
+                          EXPECT_EQ(uid, dialog->m_uid);
+                          EXPECT_EQ("Bob's title", dialog->WxEditSnippleTitle->GetValue());
+                          EXPECT_EQ("line 'one'\nline two", dialog->WxEditSnippleText->GetValue());
+                          EXPECT_EQ(c.shift, dialog->WxCheckBoxShiftHotkey->GetValue());
+                          EXPECT_EQ(c.ctrl, dialog->WxCheckBoxCtrlHotkey->GetValue());
+                          EXPECT_EQ(c.alt, dialog->WxCheckBoxAltHotkey->GetValue());
+                          EXPECT_EQ(c.keyIndex, dialog->WxComboBoxHotkeyList->GetSelection());
 
-            // Closing after changes keeps the stored Snipple as it was.
-            dialog->WxEditSnippleTitle->SetValue("changed");
-            dialog->Close();
-        });
+                          // Closing after changes keeps the stored Snipple as it was.
+                          dialog->WxEditSnippleTitle->SetValue("changed");
+                          dialog->Close();
+                      });
         EXPECT_EQ(0, result);
         EXPECT_EQ(before, m_db.Rows());
     }
@@ -180,16 +185,19 @@ TEST_F(EditorDialogTest, StoredSnippleIsShownWithItsHotkeyTakenApart)
 TEST_F(EditorDialogTest, ClearEmptiesTheControlsAndSaveStillUpdatesTheSameSnipple)
 {
     const long uid = m_db.Insert("Old", "Shift+Alt+P", "old text");
-    const int result = RunEditor(uid, [](SnippleEditorDlg* dialog) {
-        Click(dialog->WxBitmapButtonClearSnipple);
-        EXPECT_EQ("", dialog->WxEditSnippleTitle->GetValue());
-        EXPECT_EQ("", dialog->WxEditSnippleText->GetValue());
-        ExpectNoHotkeyChecked(dialog);
-        EXPECT_EQ(0, dialog->WxComboBoxHotkeyList->GetSelection());
+    const int result =
+        RunEditor(uid,
+                  [](SnippleEditorDlg* dialog)
+                  {
+                      Click(dialog->WxBitmapButtonClearSnipple);
+                      EXPECT_EQ("", dialog->WxEditSnippleTitle->GetValue());
+                      EXPECT_EQ("", dialog->WxEditSnippleText->GetValue());
+                      ExpectNoHotkeyChecked(dialog);
+                      EXPECT_EQ(0, dialog->WxComboBoxHotkeyList->GetSelection());
 
-        EnterInput(dialog, {"New", false, false, false, "N", "new text"});
-        Click(dialog->WxBitmapButtonSaveSnipple);
-    });
+                      EnterInput(dialog, {"New", false, false, false, "N", "new text"});
+                      Click(dialog->WxBitmapButtonSaveSnipple);
+                  });
     EXPECT_EQ(1, result);
     EXPECT_EQ((std::vector<StoredSnipple>{{uid, "New", "N", "new text"}}), m_db.Rows());
 }
@@ -197,10 +205,12 @@ TEST_F(EditorDialogTest, ClearEmptiesTheControlsAndSaveStillUpdatesTheSameSnippl
 TEST_F(EditorDialogTest, DialogIsDestroyedAfterEachUse)
 {
     wxWindow* shown = nullptr;
-    RunEditor(0, [&](SnippleEditorDlg* dialog) {
-        shown = dialog;
-        dialog->Close();
-    });
+    RunEditor(0,
+              [&](SnippleEditorDlg* dialog)
+              {
+                  shown = dialog;
+                  dialog->Close();
+              });
     wxTheApp->ProcessIdle();
     EXPECT_EQ(nullptr, wxTopLevelWindows.Find(shown));
 }
@@ -209,18 +219,19 @@ TEST(EditorWithoutDatabase, ShowsNothingRefusesDeleteAndStoresNothing)
 {
     LogCapture log;
     wxResourceManager::Kill("SQLDATABASE");
-    const int result = RunEditor(
-        7,
-        [](SnippleEditorDlg* dialog) {
-            EXPECT_EQ(7, dialog->m_uid);
-            EXPECT_EQ("", dialog->WxEditSnippleTitle->GetValue());
-            EXPECT_EQ(wxNOT_FOUND, dialog->WxComboBoxHotkeyList->GetSelection());
-            Click(dialog->WxBitmapButtonDeleteSnipple);
-            // Save stops silently at the title lookup.
-            EnterInput(dialog, {"Title", false, false, false, "K", "text"});
-            Click(dialog->WxBitmapButtonSaveSnipple);
-        },
-        {ExpectWarning("Unable to delete Snipple")});
+    const int result =
+        RunEditor(7,
+                  [](SnippleEditorDlg* dialog)
+                  {
+                      EXPECT_EQ(7, dialog->m_uid);
+                      EXPECT_EQ("", dialog->WxEditSnippleTitle->GetValue());
+                      EXPECT_EQ(wxNOT_FOUND, dialog->WxComboBoxHotkeyList->GetSelection());
+                      Click(dialog->WxBitmapButtonDeleteSnipple);
+                      // Save stops silently at the title lookup.
+                      EnterInput(dialog, {"Title", false, false, false, "K", "text"});
+                      Click(dialog->WxBitmapButtonSaveSnipple);
+                  },
+                  {ExpectWarning("Unable to delete Snipple")});
     EXPECT_EQ(0, result);
 }
 } // namespace

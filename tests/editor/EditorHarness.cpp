@@ -11,8 +11,8 @@
 
 void PrintTo(const StoredSnipple& row, std::ostream* out)
 {
-    *out << "{" << row.uid << ", \"" << row.title.utf8_str() << "\", \""
-         << row.hotkey.utf8_str() << "\", \"" << row.text.utf8_str() << "\"}";
+    *out << "{" << row.uid << ", \"" << row.title.utf8_str() << "\", \"" << row.hotkey.utf8_str()
+         << "\", \"" << row.text.utf8_str() << "\"}";
 }
 
 PublishedDatabase::PublishedDatabase()
@@ -30,8 +30,7 @@ PublishedDatabase::~PublishedDatabase()
     TestHome::RemoveFolder(m_folder);
 }
 
-long PublishedDatabase::Insert(const wxString& title, const wxString& hotkey,
-                               const wxString& text)
+long PublishedDatabase::Insert(const wxString& title, const wxString& hotkey, const wxString& text)
 {
     EXPECT_TRUE(m_db->InsertSnipple(title, hotkey, text));
     const std::vector<StoredSnipple> rows = Rows();
@@ -68,8 +67,8 @@ public:
     ~EndModalWithoutLoop() { wxSetAssertHandler(ms_previous); }
 
 private:
-    static void Handle(const wxString& file, int line, const wxString& func,
-                       const wxString& cond, const wxString& msg)
+    static void Handle(const wxString& file, int line, const wxString& func, const wxString& cond,
+                       const wxString& msg)
     {
         if (!msg.Contains("ShowModal wasn't called") && ms_previous)
             ms_previous(file, line, func, cond, msg);

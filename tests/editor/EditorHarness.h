@@ -65,8 +65,7 @@ private:
 class ExpectWarning : public wxExpectModalBase<wxMessageDialog, ExpectWarning>
 {
 public:
-    explicit ExpectWarning(const wxString& message, int answer = wxID_OK,
-                           long buttons = wxOK)
+    explicit ExpectWarning(const wxString& message, int answer = wxID_OK, long buttons = wxOK)
         : m_message(message), m_answer(answer), m_buttons(buttons)
     {
     }

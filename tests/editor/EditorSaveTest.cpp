@@ -31,7 +31,10 @@ struct SaveCase
     StoredInput saved;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class EditorSaveTest : public testing::TestWithParam<SaveCase>
 {
@@ -50,7 +53,8 @@ TEST_P(EditorSaveTest, ChecksInOrderThenStoresAsTyped)
 
     const int result = RunEditor(
         uid,
-        [&](SnippleEditorDlg* dialog) {
+        [&](SnippleEditorDlg* dialog)
+        {
             EnterInput(dialog, c.input);
             Click(dialog->WxBitmapButtonSaveSnipple);
             if (!c.saved.title.empty())
@@ -79,57 +83,127 @@ const wxString k81(81, 'x');
 const wxString kApostrophe80 = "'" + wxString(79, 'x');
 
 const SaveCase kCases[] = {
-    {"TooLongBeforeTheHotkeyQuestion", {}, -1, {k81, false, true, false, "", "t"},
-     {ExpectWarning(kTooLong)}, {}},
-    {"EightyCharactersAccepted", {}, -1, {k80, false, false, false, "K", "t"}, {}, {k80, "K"}},
-    {"ApostrophesCountOnceAndAreStoredAsTyped", {}, -1,
-     {kApostrophe80, false, true, false, "B", "don't 'quote'\n"}, {}, {kApostrophe80, "Ctrl+B"}},
-    {"BlanksOnlyTitleRefused", {}, -1, {" \t  ", false, false, false, "", "t"},
-     {ExpectWarning(kNoTitle)}, {}},
-    {"TrailingBlanksCutLeadingKept", {}, -1, {"  Lead \t ", false, false, false, "", " body  "},
-     {}, {"  Lead", ""}},
-    {"KeyWithoutModifiersIsTheKeyAlone", {}, -1, {"Key", false, false, false, "7", "t"}, {},
-     {"Key", "7"}},
-    {"ModifiersOnlyStoredAfterYes", {}, -1, {"Mods", true, false, true, "", "t"},
-     {Question(wxID_YES)}, {"Mods", "Shift+Alt+"}},
-    {"ModifiersOnlyNotStoredAfterNo", {}, -1, {"Mods", true, false, true, "", "t"},
-     {Question(wxID_NO)}, {}},
-    {"ModifiersOnlyNotStoredAfterCancel", {}, -1, {"Mods", false, true, false, "", "t"},
-     {Question(wxID_CANCEL)}, {}},
-    {"QuestionBeforeTheDuplicateTitle", {{"Dup", ""}}, -1, {"Dup", false, true, false, "", "t"},
-     {Question(wxID_YES), ExpectWarning("'Dup' title is already created.")}, {}},
-    {"TitleInUseInOtherLetterCase", {{"Hello", ""}}, -1, {"hELLO", false, false, false, "", "t"},
-     {ExpectWarning("'hELLO' title is already created.")}, {}},
-    {"TitleInUseShownAsTyped", {{"Bob's", ""}}, -1, {"Bob's", false, false, false, "", "t"},
-     {ExpectWarning("'Bob's' title is already created.")}, {}},
-    {"TitleInUseBeforeHotkeyInUse", {{"Taken", "Ctrl+K"}}, -1,
-     {"Taken", false, true, false, "K", "t"}, {ExpectWarning("'Taken' title is already created.")},
+    {"TooLongBeforeTheHotkeyQuestion",
+     {},
+     -1,
+     {k81, false, true, false, "", "t"},
+     {ExpectWarning(kTooLong)},
      {}},
-    {"HotkeyInUseBeforeReserved", {{"Copy", "Ctrl+C"}}, -1,
+    {"EightyCharactersAccepted", {}, -1, {k80, false, false, false, "K", "t"}, {}, {k80, "K"}},
+    {"ApostrophesCountOnceAndAreStoredAsTyped",
+     {},
+     -1,
+     {kApostrophe80, false, true, false, "B", "don't 'quote'\n"},
+     {},
+     {kApostrophe80, "Ctrl+B"}},
+    {"BlanksOnlyTitleRefused",
+     {},
+     -1,
+     {" \t  ", false, false, false, "", "t"},
+     {ExpectWarning(kNoTitle)},
+     {}},
+    {"TrailingBlanksCutLeadingKept",
+     {},
+     -1,
+     {"  Lead \t ", false, false, false, "", " body  "},
+     {},
+     {"  Lead", ""}},
+    {"KeyWithoutModifiersIsTheKeyAlone",
+     {},
+     -1,
+     {"Key", false, false, false, "7", "t"},
+     {},
+     {"Key", "7"}},
+    {"ModifiersOnlyStoredAfterYes",
+     {},
+     -1,
+     {"Mods", true, false, true, "", "t"},
+     {Question(wxID_YES)},
+     {"Mods", "Shift+Alt+"}},
+    {"ModifiersOnlyNotStoredAfterNo",
+     {},
+     -1,
+     {"Mods", true, false, true, "", "t"},
+     {Question(wxID_NO)},
+     {}},
+    {"ModifiersOnlyNotStoredAfterCancel",
+     {},
+     -1,
+     {"Mods", false, true, false, "", "t"},
+     {Question(wxID_CANCEL)},
+     {}},
+    {"QuestionBeforeTheDuplicateTitle",
+     {{"Dup", ""}},
+     -1,
+     {"Dup", false, true, false, "", "t"},
+     {Question(wxID_YES), ExpectWarning("'Dup' title is already created.")},
+     {}},
+    {"TitleInUseInOtherLetterCase",
+     {{"Hello", ""}},
+     -1,
+     {"hELLO", false, false, false, "", "t"},
+     {ExpectWarning("'hELLO' title is already created.")},
+     {}},
+    {"TitleInUseShownAsTyped",
+     {{"Bob's", ""}},
+     -1,
+     {"Bob's", false, false, false, "", "t"},
+     {ExpectWarning("'Bob's' title is already created.")},
+     {}},
+    {"TitleInUseBeforeHotkeyInUse",
+     {{"Taken", "Ctrl+K"}},
+     -1,
+     {"Taken", false, true, false, "K", "t"},
+     {ExpectWarning("'Taken' title is already created.")},
+     {}},
+    {"HotkeyInUseBeforeReserved",
+     {{"Copy", "Ctrl+C"}},
+     -1,
      {"Other", false, true, false, "C", "t"},
-     {ExpectWarning("'Ctrl+C' hotkey is already created.")}, {}},
-    {"NoHotkeyMayRepeat", {{"First", ""}}, -1, {"Second", false, false, false, "", "t"}, {},
+     {ExpectWarning("'Ctrl+C' hotkey is already created.")},
+     {}},
+    {"NoHotkeyMayRepeat",
+     {{"First", ""}},
+     -1,
+     {"Second", false, false, false, "", "t"},
+     {},
      {"Second", ""}},
-    {"CtrlCRefusedWithItsReason", {}, -1, {"Copy", false, true, false, "C", "t"},
+    {"CtrlCRefusedWithItsReason",
+     {},
+     -1,
+     {"Copy", false, true, false, "C", "t"},
      {ExpectWarning("The hotkey 'Ctrl+C' is reserved to copy the item or items to the Clipboard.")},
      {}},
-    {"ShiftCtrlCAccepted", {}, -1, {"Copy", true, true, false, "C", "t"}, {},
+    {"ShiftCtrlCAccepted",
+     {},
+     -1,
+     {"Copy", true, true, false, "C", "t"},
+     {},
      {"Copy", "Shift+Ctrl+C"}},
-    {"AltQRefused", {}, -1, {"Quit", false, false, true, "Q", "t"},
-     {ExpectWarning("The hotkey 'Alt+Q' is reserved to hide or show Velquor")}, {}},
-    {"CtrlAltQAccepted", {}, -1, {"Quit", false, true, true, "Q", "t"}, {},
-     {"Quit", "Ctrl+Alt+Q"}},
-    {"StoredSnippleSavedUnchanged", {{"Other", "Ctrl+O"}, {"Mine", "Shift+Ctrl+Alt+M"}}, 1,
-     {"Mine", true, true, true, "M", "stored text"}, {}, {"Mine", "Shift+Ctrl+Alt+M"}},
-    {"StoredSnippleMayNotTakeAnothersHotkey", {{"Other", "Ctrl+1"}, {"Mine", "Ctrl+2"}}, 1,
+    {"AltQRefused",
+     {},
+     -1,
+     {"Quit", false, false, true, "Q", "t"},
+     {ExpectWarning("The hotkey 'Alt+Q' is reserved to hide or show Velquor")},
+     {}},
+    {"CtrlAltQAccepted", {}, -1, {"Quit", false, true, true, "Q", "t"}, {}, {"Quit", "Ctrl+Alt+Q"}},
+    {"StoredSnippleSavedUnchanged",
+     {{"Other", "Ctrl+O"}, {"Mine", "Shift+Ctrl+Alt+M"}},
+     1,
+     {"Mine", true, true, true, "M", "stored text"},
+     {},
+     {"Mine", "Shift+Ctrl+Alt+M"}},
+    {"StoredSnippleMayNotTakeAnothersHotkey",
+     {{"Other", "Ctrl+1"}, {"Mine", "Ctrl+2"}},
+     1,
      {"Mine", false, true, false, "1", "t"},
-     {ExpectWarning("'Ctrl+1' hotkey is already created.")}, {}},
+     {ExpectWarning("'Ctrl+1' hotkey is already created.")},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Save, EditorSaveTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SaveCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<SaveCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST(ReservedHotkeys, RefusedWithTheirReasonsAndNothingElseIs)
 {
@@ -154,8 +228,8 @@ TEST(ReservedHotkeys, RefusedWithTheirReasonsAndNothingElseIs)
         wxTEST_DIALOG(EXPECT_TRUE(dialog->IsReservedHotkey(hotkey)) << hotkey,
                       ExpectWarning(message));
     }
-    for (const char* free : {"", "ctrl+c", "Ctrl+c", "Shift+Ctrl+C", "Ctrl+Alt+Q", "Alt+q", "Ctrl+B",
-                             "Ctrl+", "Alt+"})
+    for (const char* free :
+         {"", "ctrl+c", "Ctrl+c", "Shift+Ctrl+C", "Ctrl+Alt+Q", "Alt+q", "Ctrl+B", "Ctrl+", "Alt+"})
         EXPECT_FALSE(dialog->IsReservedHotkey(free)) << free;
     dialog->Destroy();
 }

@@ -2,6 +2,163 @@
 // and Export, and the settings page's first group.
 #include "app/VelquorFrm.h"
 
+#include "app/ExecutableFolder.h"
+#include "platform/RegistryKey.h"
+#include "shared/wxResourceManager.h"
+#include "store/SnippleDatabase.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
+
+namespace
+{
+const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
+const char kFileValue[] = "VqdFile";
+const char kDatabaseId[] = "SQLDATABASE";
+const char kExtension[] = ".vqd";
+
+wxString DataFolder()
+{
+    return ExecutableFolder() + "/Local";
+}
+
+wxString FullPath(const wxString& folder, const wxString& name)
+{
+    return folder + "/" + name;
+}
+
+bool HasDatabaseExtension(const wxString& name)
+{
+    return name.Right(4).CmpNoCase(kExtension) == 0;
+}
+
+// A typed or remembered name decides a path, so only a plain file name of the
+// data folder is taken: nothing may land beside or above it.
+bool IsBareFileName(const wxString& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == wxString::npos &&
+           name.find(wxUniChar(0)) == wxString::npos;
+}
+
+bool PrepareDataFolder(const wxString& folder)
+{
+    wxLogNull muted;
+    if (wxFileName::DirExists(folder))
+        return true;
+    return wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+}
+
+// Creates the product key with an empty name on the first run.
+wxString ReadRememberedFile()
+{
+    RegistryKey key(kProductKey);
+    if (!key.Exists() && key.Create())
+        key.SetValue(kFileValue, wxString());
+    wxString file;
+    if (!key.QueryValue(kFileValue, file))
+        file.clear();
+    return file;
+}
+
+void RememberFile(const wxString& file)
+{
+    RegistryKey key(kProductKey);
+    if (key.Exists() || key.Create())
+        key.SetValue(kFileValue, file);
+}
+
+SnippleDatabase* PublishedDatabase()
+{
+    return static_cast<SnippleDatabase*>(wxResourceManager::Get(kDatabaseId));
+}
+
+SnippleDatabase* PublishedDatabaseQuietly()
+{
+    wxLogNull muted;
+    return PublishedDatabase();
+}
+
+void CloseDatabaseNamed(const wxString& id)
+{
+    if (auto* db = static_cast<SnippleDatabase*>(wxResourceManager::Get(id)))
+        db->CloseDatabase();
+}
+
+void ShowNotice(wxWindow* parent, const wxString& text)
+{
+    wxMessageBox(text, wxGetTranslation("Velquor"), wxICON_INFORMATION | wxSTAY_ON_TOP, parent);
+}
+
+void ShowFailure(wxWindow* parent, const wxString& text)
+{
+    wxMessageBox(text, wxGetTranslation("Velquor"), wxICON_ERROR | wxSTAY_ON_TOP, parent);
+}
+
+void ShowRefusedName(wxWindow* parent, const wxString& answer)
+{
+    ShowFailure(parent, wxString::Format(wxGetTranslation("\"%s\" is not a valid database name.\n\n"
+                                                          "Type a file name without a folder."),
+                                         answer));
+}
+
+void ShowOpenFailure(wxWindow* parent, const wxString& path)
+{
+    ShowFailure(
+        parent,
+        wxString::Format(wxGetTranslation("The database file \"%s\" could not be opened."), path));
+}
+
+// Opens the file and publishes it; a file that cannot be opened publishes
+// nothing, so whatever was published stays.
+bool PublishDatabase(wxWindow* parent, const wxString& path)
+{
+    auto* db = new SnippleDatabase(path);
+    if (!db->IsOpen())
+    {
+        delete db;
+        ShowOpenFailure(parent, path);
+        return false;
+    }
+    wxResourceManager::Set(kDatabaseId, db);
+    return true;
+}
+
+// New and Select: the same road, with or without a fresh name.
+void SwitchDatabase(VelquorFrm& frame, bool forceNew, const char* doneText)
+{
+    SnippleDatabase* previous = PublishedDatabase();
+    if (previous)
+        previous->CloseDatabase();
+    frame.OpenVelquorDatabase(frame.WxComboBoxVelquorDatabase->GetValue(), forceNew);
+    frame.LoadSnippleList();
+    frame.LoadNotes();
+    frame.FillDatabaseList(frame.m_databaseFolder);
+    frame.WxComboBoxVelquorDatabase->SetSelection(
+        frame.WxComboBoxVelquorDatabase->FindString(frame.m_databaseFile, true));
+    // The opener has already told the user when nothing new was opened.
+    if (PublishedDatabaseQuietly() == previous)
+        return;
+    wxMessageBox(frame.WxComboBoxVelquorDatabase->GetValue() + doneText,
+                 wxGetTranslation("Velquor"), wxICON_INFORMATION | wxSTAY_ON_TOP, &frame);
+}
+
+wxButton* AddDatabaseButton(wxWindow* parent, wxSizer* row, int id, const wxString& label,
+                            const wxPoint& pos, const char* name, const wxString& tip)
+{
+    auto* button =
+        new wxButton(parent, id, label, pos, wxSize(60, 27), 0, wxDefaultValidator, name);
+    button->SetToolTip(tip);
+    row->Add(button, 0, wxALIGN_CENTER | wxALL, 5);
+    return button;
+}
+} // namespace
+
 void VelquorFrm::CreateDatabaseGroup()
 {
     WxPanelSettings = new wxPanel(WxAuiNotebook1, ID_WXPANELSETTINGS, wxPoint(10, 8),
@@ -10,12 +167,168 @@ void VelquorFrm::CreateDatabaseGroup()
     m_settingsPageSizer = new wxBoxSizer(wxVERTICAL);
     WxPanelSettings->SetSizer(m_settingsPageSizer);
     WxPanelSettings->SetAutoLayout(true);
+
+    auto* groupBox = new wxStaticBox(WxPanelSettings, wxID_ANY, "Velquor Database",
+                                     wxDefaultPosition, wxDefaultSize, 0, "groupBox");
+    m_databaseGroupSizer = new wxStaticBoxSizer(groupBox, wxVERTICAL);
+    m_settingsPageSizer->Add(m_databaseGroupSizer, 0, wxEXPAND | wxALL, 2);
+
+    m_databaseRow1Sizer = new wxBoxSizer(wxHORIZONTAL);
+    m_databaseGroupSizer->Add(m_databaseRow1Sizer, 0, wxEXPAND | wxALL, 5);
+    WxStaticTextVelquorDatabase = new wxStaticText(WxPanelSettings, ID_WXSTATICTEXTVELQUORDATABASE,
+                                                   "Database :", wxPoint(5, 7), wxDefaultSize, 0,
+                                                   "WxStaticTextVelquorDatabase");
+    m_databaseRow1Sizer->Add(WxStaticTextVelquorDatabase, 0, wxALIGN_CENTER | wxALL, 5);
+    WxComboBoxVelquorDatabase =
+        new wxComboBox(WxPanelSettings, ID_WXCOMBOBOXVELQUORDATABASE, "", wxPoint(72, 5),
+                       wxSize(160, 21), 0, nullptr, wxCB_SIMPLE | wxCB_SORT | wxCB_READONLY,
+                       wxDefaultValidator, "WxComboBoxVelquorDatabase");
+    m_databaseRow1Sizer->Add(WxComboBoxVelquorDatabase, 1, wxEXPAND | wxALL, 5);
+
+    m_databaseRow2Sizer = new wxBoxSizer(wxHORIZONTAL);
+    m_databaseGroupSizer->Add(m_databaseRow2Sizer, 0, wxALIGN_CENTER | wxALL, 5);
+    WxButtonNewDatabase =
+        AddDatabaseButton(WxPanelSettings, m_databaseRow2Sizer, ID_WXBUTTONNEWDATABASE, "New",
+                          wxPoint(5, 5), "WxButtonNewDatabase", "Create new Velquor database");
+    WxButtonSelectDatabase = AddDatabaseButton(
+        WxPanelSettings, m_databaseRow2Sizer, ID_WXBUTTONSELECTDATABASE, "Select", wxPoint(75, 5),
+        "WxButtonSelectDatabase", "Activate selected  Velquor database");
+    WxStaticLineDatabase =
+        new wxStaticLine(WxPanelSettings, ID_WXSTATICLINEDATABASE, wxPoint(145, 7), wxSize(-1, 23),
+                         wxLI_VERTICAL, "staticLine");
+    m_databaseRow2Sizer->Add(WxStaticLineDatabase, 0, wxALIGN_CENTER | wxALL, 5);
+    WxButtonImportDatabase = AddDatabaseButton(
+        WxPanelSettings, m_databaseRow2Sizer, ID_WXBUTTONIMPORTDATABASE, "Import", wxPoint(158, 5),
+        "WxButtonImportDatabase", "Import Velquor database file");
+    WxButtonExportDatabase = AddDatabaseButton(
+        WxPanelSettings, m_databaseRow2Sizer, ID_WXBUTTONEXPORTDATABASE, "Export", wxPoint(228, 5),
+        "WxButtonExportDatabase", "Export active Velquor database file");
 }
 
-void VelquorFrm::OpenVelquorDatabase(const wxString&, bool) {}
-void VelquorFrm::LoadActiveDatabase() {}
-void VelquorFrm::FillDatabaseList(wxString) {}
-void VelquorFrm::WxButtonExportDatabaseClick(wxCommandEvent&) {}
-void VelquorFrm::WxButtonImportDatabaseClick(wxCommandEvent&) {}
-void VelquorFrm::WxButtonSelectDatabaseClick(wxCommandEvent&) {}
-void VelquorFrm::WxButtonNewDatabaseClick(wxCommandEvent&) {}
+void VelquorFrm::OpenVelquorDatabase(const wxString& name, bool forceNew)
+{
+    const wxString folder = DataFolder();
+    if (!PrepareDataFolder(folder))
+    {
+        // The one error of the opener that the user must see despite the muting.
+        wxLogError("Failed to create User directory.");
+        return;
+    }
+    wxLogNull muted;
+
+    wxString user = wxGetUserId();
+    wxString file = ReadRememberedFile();
+    if (!name.empty())
+        file = WxComboBoxVelquorDatabase->GetValue();
+    if (forceNew)
+    {
+        file.clear();
+        user.clear();
+    }
+    if (!IsBareFileName(file) || !wxFileExists(FullPath(folder, file)))
+    {
+        const wxString answer =
+            wxGetTextFromUser("Please type your Velquor database name.", "Input User",
+                              user + kExtension, this, wxDefaultCoord, wxDefaultCoord, true);
+        if (answer.empty())
+            file = user + kExtension;
+        else if (!IsBareFileName(answer))
+            return ShowRefusedName(this, answer);
+        else
+            file = HasDatabaseExtension(answer) ? answer : answer + kExtension;
+    }
+
+    if (!PublishDatabase(this, FullPath(folder, file)))
+        return;
+    RememberFile(file);
+    m_databaseFolder = folder;
+    m_databaseFile = file;
+}
+
+void VelquorFrm::LoadActiveDatabase()
+{
+    OpenVelquorDatabase(wxEmptyString, false);
+    LoadSnippleList();
+    LoadNotes();
+    FillDatabaseList(m_databaseFolder);
+    WxComboBoxVelquorDatabase->SetSelection(
+        WxComboBoxVelquorDatabase->FindString(m_databaseFile, true));
+}
+
+void VelquorFrm::FillDatabaseList(wxString folder)
+{
+    WxComboBoxVelquorDatabase->Clear();
+    // No folder was ever made; wxDir refuses an empty name.
+    if (folder.empty())
+        return;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return;
+    // The opener accepts the extension in any case, and this file system
+    // matches wildcards by case, so the extension is compared here.
+    wxString entry;
+    for (bool found = dir.GetFirst(&entry, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); found;
+         found = dir.GetNext(&entry))
+    {
+        if (HasDatabaseExtension(entry))
+            WxComboBoxVelquorDatabase->Append(entry);
+    }
+}
+
+void VelquorFrm::WxButtonExportDatabaseClick(wxCommandEvent& WXUNUSED(event))
+{
+    WxSaveFileDialog1->SetFilename(m_databaseFile);
+    if (WxSaveFileDialog1->ShowModal() != wxID_OK)
+        return;
+    const wxString path = WxSaveFileDialog1->GetPath();
+    if (path.empty())
+        return;
+    const wxString active = FullPath(m_databaseFolder, m_databaseFile);
+    // Copying the active file onto itself would replace the file under the
+    // open connection; it is already there.
+    const bool ontoItself = !m_databaseFile.empty() && wxFileName(active).SameAs(wxFileName(path));
+    if (ontoItself || wxCopyFile(active, path, true))
+        ShowNotice(this, wxGetTranslation("Export successful."));
+    else
+        ShowFailure(this, wxGetTranslation("Export failed."));
+}
+
+void VelquorFrm::WxButtonImportDatabaseClick(wxCommandEvent& WXUNUSED(event))
+{
+    if (WxOpenFileDialog1->ShowModal() != wxID_OK)
+        return;
+    const wxString path = WxOpenFileDialog1->GetPath();
+    if (path.empty())
+        return;
+    // Without a data folder the target would leave it.
+    if (m_databaseFolder.empty())
+        return ShowFailure(this, wxGetTranslation("Import failed."));
+    const wxString name = wxFileName(path).GetFullName();
+    const wxString target = FullPath(m_databaseFolder, name);
+
+    // The open connection must never go on working on a replaced file.
+    const bool ontoActive = name == m_databaseFile;
+    if (ontoActive)
+        CloseDatabaseNamed(kDatabaseId);
+    const bool copied = wxCopyFile(path, target, true);
+    if (ontoActive)
+    {
+        PublishDatabase(this, target);
+        LoadSnippleList();
+        LoadNotes();
+    }
+    if (!copied)
+        return ShowFailure(this, wxGetTranslation("Import failed."));
+    FillDatabaseList(m_databaseFolder);
+    ShowNotice(this, wxGetTranslation("Import successful."));
+}
+
+void VelquorFrm::WxButtonSelectDatabaseClick(wxCommandEvent& WXUNUSED(event))
+{
+    SwitchDatabase(*this, false, " database has been selected.");
+}
+
+void VelquorFrm::WxButtonNewDatabaseClick(wxCommandEvent& WXUNUSED(event))
+{
+    SwitchDatabase(*this, true, " database has been created.");
+}

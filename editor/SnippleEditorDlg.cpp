@@ -248,4 +248,4 @@ wxBEGIN_EVENT_TABLE(SnippleEditorDlg, wxDialog)
     EVT_BUTTON(ID_WXBITMAPBUTTONDELETESNIPPLE, SnippleEditorDlg::WxBitmapButtonDeleteSnippleClick)
     EVT_BUTTON(ID_WXBITMAPBUTTONCLEARSNIPPLE, SnippleEditorDlg::WxBitmapButtonClearSnippleClick)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on

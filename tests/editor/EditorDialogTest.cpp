@@ -155,6 +155,8 @@ TEST_F(EditorDialogTest, StoredSnippleIsShownWithItsHotkeyTakenApart)
         {"Alt+Q", false, false, true, 17},
         {"K", false, false, false, 11},
         {"", false, false, false, 0},
+        // Not written by the editor: a key outside the list leaves no choice.
+        {"ctrl+a", false, false, false, wxNOT_FOUND},
     };
     for (const Case& c : cases)
     {

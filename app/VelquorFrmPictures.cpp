@@ -2,9 +2,81 @@
 // building the window.
 #include "app/VelquorFrm.h"
 
+#include "shared/ArchiveImage.h"
+
+namespace
+{
+wxImage LoadIcon(const wxString& name)
+{
+    return LoadArchiveImage("ResZip.zip", "ResZip/Icon/" + name + ".png");
+}
+
+void InsertListColumn(wxListCtrl* list, long column, const wxString& heading, int image,
+                      int width)
+{
+    wxListItem item;
+    item.SetText(heading);
+    item.SetAlign(wxLIST_FORMAT_LEFT);
+    item.SetImage(image);
+    item.SetWidth(width);
+    list->InsertColumn(column, item);
+}
+} // namespace
+
 void VelquorFrm::LoadImages()
 {
+    wxInitAllImageHandlers();
+
+    WxStaticBitmapLogo->SetBitmap(
+        wxBitmap(LoadArchiveImage("ResZip.zip", "ResZip/Logo/Velquor.png")));
+
+    m_addImage = LoadIcon("Add");
+    m_modifyImage = LoadIcon("Modify");
+    m_deleteImage = LoadIcon("Delete");
+    m_clearImage = LoadIcon("Clear");
+    m_saveImage = LoadIcon("Save");
+    m_copyImage = LoadIcon("Copy");
+    m_lookupImage = LoadIcon("Lookup");
+    m_snippleImage = LoadIcon("Snipple");
+    m_hotkeyImage = LoadIcon("Hotkey");
+    m_blankImage = LoadIcon("Blank");
+    m_settingsImage = LoadIcon("Settings");
+    m_velquorImage = LoadIcon("Velquor");
+    m_myNotesImage = LoadIcon("MyNotes");
+    m_aboutImage = LoadIcon("About");
+    m_colourImage = LoadIcon("Colour");
+
+    m_imageList = new wxImageList(16, 16, true, 1);
+    m_imageList->Add(wxBitmap(m_snippleImage));
+    m_imageList->Add(wxBitmap(m_hotkeyImage));
+    m_imageList->Add(wxBitmap(m_blankImage));
+
+    WxAuiNotebook1->SetPageBitmap(0, wxBitmap(m_velquorImage));
+    WxAuiNotebook1->SetPageBitmap(1, wxBitmap(m_myNotesImage));
+    WxAuiNotebook1->SetPageBitmap(2, wxBitmap(m_settingsImage));
+    WxAuiNotebook1->SetPageBitmap(3, wxBitmap(m_aboutImage));
+
+    WxStaticBitmapLookup->SetBitmap(wxBitmap(m_lookupImage));
+
+    WxBitmapButtonNewSnipple->SetBitmapLabel(wxBitmap(m_addImage));
+    WxBitmapButtonModify->SetBitmapLabel(wxBitmap(m_modifyImage));
+    WxBitmapButtonDelete->SetBitmapLabel(wxBitmap(m_deleteImage));
+    WxBitmapButtonSave->SetBitmapLabel(wxBitmap(m_saveImage));
+    WxBitmapButtonCopyMyNotes->SetBitmapLabel(wxBitmap(m_copyImage));
+    WxBitmapButtonClearMyNotes->SetBitmapLabel(wxBitmap(m_clearImage));
+    WxBitmapButtonColourMyNotes->SetBitmapLabel(wxBitmap(m_colourImage));
+
+    m_printImage = LoadIcon("Print");
+    WxBitmapButtonNotesPrint->SetBitmapLabel(wxBitmap(m_printImage));
+
+    WxListCtrlVelquor->SetImageList(m_imageList, wxIMAGE_LIST_SMALL);
+
+    m_notesPage = 0;
     CreateNotesPages();
+
+    InsertListColumn(WxListCtrlVelquor, 0, "Snipple", 0, 250);
+    InsertListColumn(WxListCtrlVelquor, 1, "Hotkey", 1, 100);
+
     FillAboutPage();
     WxAuiNotebook1->SetSelection(0);
 }

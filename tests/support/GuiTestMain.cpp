@@ -5,6 +5,7 @@
 #include "support/UnexpectedDialogHook.h"
 
 #include "platform/X11Backend.h"
+#include "shared/ArchiveImage.h"
 #include "shared/wxResourceManager.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     wxSetAssertHandler(FailOnAssert);
     wxTheApp->CallOnInit();
     wxResourceManager::ms_table = new wxResourceTable;
+    // As at start-up: every window loads its pictures from the archive.
+    RegisterResourceArchive();
     UnexpectedDialogHook lastResort;
     lastResort.Register();
 

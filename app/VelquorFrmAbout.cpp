@@ -24,10 +24,9 @@ void ReadNumber(wxSirManager& reader, const wxString& key, int& field)
 
 void VelquorFrm::CreateAboutPage()
 {
-    WxAuiNotebookAbout = new wxAuiNotebook(WxAuiNotebook1, ID_WXAUINOTEBOOKABOUT, wxPoint(4, 7),
-                                           wxSize(338, 394),
-                                           wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE |
-                                               wxAUI_NB_SCROLL_BUTTONS);
+    WxAuiNotebookAbout = new wxAuiNotebook(
+        WxAuiNotebook1, ID_WXAUINOTEBOOKABOUT, wxPoint(4, 7), wxSize(338, 394),
+        wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS);
     WxAuiNotebook1->AddPage(WxAuiNotebookAbout, "About", false);
 
     WxPanelVersion = new wxPanel(WxAuiNotebookAbout, ID_WXPANELVERSION, wxPoint(7, 8),
@@ -38,15 +37,17 @@ void VelquorFrm::CreateAboutPage()
     WxPanelVersion->SetSizer(m_aboutPageSizer);
     WxPanelVersion->SetAutoLayout(true);
 
+    // wxEXPAND already centres; wx 3.2 rejects an alignment beside it in a
+    // box sizer.
     m_aboutBandSizer = new wxBoxSizer(wxHORIZONTAL);
-    m_aboutPageSizer->Add(m_aboutBandSizer, 0, wxEXPAND | wxALIGN_CENTER | wxALL, 1);
+    m_aboutPageSizer->Add(m_aboutBandSizer, 0, wxEXPAND | wxALL, 1);
 
     WxStaticBitmapLogo = new wxStaticBitmap(WxPanelVersion, ID_WXSTATICBITMAPLOGO, wxNullBitmap,
                                             wxPoint(2, 2), wxSize(110, 103), 0, "staticBitmap");
     m_aboutBandSizer->Add(WxStaticBitmapLogo, 0, wxALIGN_CENTER | wxALL, 2);
 
     m_aboutTextSizer = new wxGridSizer(0, 1, 0, 0);
-    m_aboutBandSizer->Add(m_aboutTextSizer, 1, wxEXPAND | wxALIGN_CENTER | wxALL, 5);
+    m_aboutBandSizer->Add(m_aboutTextSizer, 1, wxEXPAND | wxALL, 5);
 
     WxStaticTextProgramName =
         new wxStaticText(WxPanelVersion, ID_WXSTATICTEXTPROGRAMNAME, "ProgramName", wxPoint(11, 2),
@@ -77,7 +78,8 @@ void VelquorFrm::CreateAboutPage()
         wxTE_READONLY | wxTE_MULTILINE | wxTE_PROCESS_TAB | wxTE_PROCESS_ENTER, wxDefaultValidator,
         "WxEditAboutLicences");
     WxEditAboutLicences->SetBackgroundColour(wxColour("WHITE"));
-    m_aboutPageSizer->Add(WxEditAboutLicences, 1, wxEXPAND | wxALIGN_CENTER, 2);
+    // No side flag: the licence fills the rest of the page up to its edges.
+    m_aboutPageSizer->Add(WxEditAboutLicences, 1, wxEXPAND, 2);
 }
 
 void VelquorFrm::LoadSupportInfo()

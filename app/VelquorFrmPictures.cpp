@@ -11,8 +11,7 @@ wxImage LoadIcon(const wxString& name)
     return LoadArchiveImage("ResZip.zip", "ResZip/Icon/" + name + ".png");
 }
 
-void InsertListColumn(wxListCtrl* list, long column, const wxString& heading, int image,
-                      int width)
+void InsertListColumn(wxListCtrl* list, long column, const wxString& heading, int image, int width)
 {
     wxListItem item;
     item.SetText(heading);

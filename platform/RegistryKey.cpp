@@ -14,8 +14,9 @@ namespace
 const char kRunKey[] = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // Quotes one Exec argument as desktop entries want it: inside double quotes
-// the characters " ` $ and \ take a backslash, and the whole value then
-// escapes its backslashes once more; "%" is doubled.
+// the characters " ` $ and \ take a backslash; the whole value then escapes
+// its backslashes and control characters once more as a string value, and
+// "%" is doubled so that no field code is seen.
 wxString DesktopExecArgument(const wxString& argument)
 {
     wxString quoted = "\"";
@@ -27,8 +28,52 @@ wxString DesktopExecArgument(const wxString& argument)
     }
     quoted += "\"";
     quoted.Replace("\\", "\\\\");
+    quoted.Replace("\n", "\\n");
+    quoted.Replace("\t", "\\t");
+    quoted.Replace("\r", "\\r");
     quoted.Replace("%", "%%");
     return quoted;
+}
+
+wxUniChar UnescapedStringCharacter(wxUniChar escaped)
+{
+    switch (escaped.GetValue())
+    {
+    case 'n':
+        return '\n';
+    case 't':
+        return '\t';
+    case 'r':
+        return '\r';
+    case 's':
+        return ' ';
+    default:
+        return escaped;
+    }
+}
+
+// The reverse of DesktopExecArgument for the one argument it wrote; answers
+// the data as it was stored, quote marks included.
+wxString RunValueFromExec(const wxString& exec)
+{
+    wxString unescaped;
+    for (size_t i = 0; i < exec.length(); ++i)
+    {
+        wxUniChar c = exec[i];
+        if (c == '%' && i + 1 < exec.length() && exec[i + 1] == '%')
+            ++i;
+        else if (c == '\\' && i + 1 < exec.length())
+            c = UnescapedStringCharacter(exec[++i]);
+        unescaped += c;
+    }
+    wxString data;
+    for (size_t i = 0; i < unescaped.length(); ++i)
+    {
+        if (unescaped[i] == '\\' && i + 1 < unescaped.length())
+            ++i;
+        data += unescaped[i];
+    }
+    return data;
 }
 
 wxString StripQuotes(const wxString& data)
@@ -142,7 +187,7 @@ bool RegistryKey::QueryValue(const wxString& name, wxString& value) const
         const int start = entry.Find("\nExec=");
         if (start == wxNOT_FOUND)
             return false;
-        value = entry.Mid(start + 6).BeforeFirst('\n');
+        value = RunValueFromExec(entry.Mid(start + 6).BeforeFirst('\n'));
         return true;
     }
     const RegistryStore store = RegistryStore::Load(StoreFilePath());

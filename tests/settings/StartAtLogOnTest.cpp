@@ -1,0 +1,130 @@
+// "Show Velquor on startup": the Run value becomes a desktop entry in the
+// XDG autostart folder that starts this very executable.
+#include "SettingsTestSupport.h"
+
+#include "support/TestHome.h"
+#include "support/WxPrinters.h"
+
+#include "app/VelquorFrm.h"
+#include "platform/RegistryKey.h"
+
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+#include <gio/gdesktopappinfo.h>
+
+namespace
+{
+using StartAtLogOnTest = FrameFixture;
+
+const char kRunKey[] = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+wxString ReadFile(const wxString& path)
+{
+    wxString text;
+    wxFFile file(path, "rb");
+    if (file.IsOpened())
+        file.ReadAll(&text, wxConvUTF8);
+    return text;
+}
+
+// The program that a desktop session would start from the entry, taken apart
+// as GLib does it; empty when GLib finds the entry invalid or its program
+// missing.
+wxString ExecutableOfEntry(const wxString& path)
+{
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(path.utf8_str());
+    if (!info)
+        return wxString();
+    gchar* exec = g_desktop_app_info_get_string(info, "Exec");
+    g_object_unref(info);
+    wxString command = wxString::FromUTF8(exec ? exec : "");
+    g_free(exec);
+    command.Replace("%%", "%");
+    gchar** argv = nullptr;
+    wxString executable;
+    if (g_shell_parse_argv(command.utf8_str(), nullptr, &argv, nullptr) && argv[0])
+        executable = wxString::FromUTF8(argv[0]);
+    g_strfreev(argv);
+    return executable;
+}
+
+TEST_F(StartAtLogOnTest, CheckingWritesAnEntryThatStartsThisProgramAndUncheckingRemovesOnlyIt)
+{
+    VelquorFrm* frame = CreateFrame();
+    const wxString autostart = RegistryKey::ConfigFolder() + "/autostart";
+    wxFileName::Mkdir(autostart, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString other = autostart + "/other.desktop";
+    wxFFile(other, "wb").Write(wxString("[Desktop Entry]\nType=Application\nName=x\nExec=true\n"));
+
+    ClickCheckBox(frame->WxCheckBoxShowOnStartup, true);
+    const wxString entry = RegistryKey::AutostartEntryPath("Velquor");
+    EXPECT_EQ(autostart + "/velquor.desktop", entry);
+    const wxString executable = wxStandardPaths::Get().GetExecutablePath();
+    EXPECT_NE(wxNOT_FOUND, ReadFile(entry).Find("\nExec=\"" + executable + "\"\n"));
+    EXPECT_EQ(executable, ExecutableOfEntry(entry));
+    wxString data;
+    EXPECT_TRUE(RegistryKey(kRunKey).QueryValue("Velquor", data));
+    EXPECT_EQ("\"" + executable + "\"", data);
+    EXPECT_EQ(1, StoredSetting("AutoStartUp"));
+
+    ClickCheckBox(frame->WxCheckBoxShowOnStartup, false);
+    EXPECT_FALSE(wxFileExists(entry));
+    EXPECT_TRUE(wxFileExists(other));
+    EXPECT_EQ(0, StoredSetting("AutoStartUp"));
+
+    // Unchecking again with no entry left only writes the setting.
+    StoreSetting("AutoStartUp", 1);
+    ClickCheckBox(frame->WxCheckBoxShowOnStartup, false);
+    EXPECT_EQ(0, StoredSetting("AutoStartUp"));
+    EXPECT_TRUE(wxFileExists(other));
+}
+
+TEST_F(StartAtLogOnTest, WithoutAConfigurationFolderNoEntryIsMadeAndTheSettingIsStillWritten)
+{
+    VelquorFrm* frame = CreateFrame();
+    TestHome::RemoveFolder(RegistryKey::ConfigFolder());
+    ASSERT_FALSE(RegistryKey(kRunKey).Exists());
+    EXPECT_FALSE(frame->SetRunValue("Velquor", "/usr/bin/true", true));
+    EXPECT_FALSE(wxDirExists(RegistryKey::ConfigFolder()));
+
+    // The setting itself brings the folder back, but no entry.
+    ClickCheckBox(frame->WxCheckBoxShowOnStartup, true);
+    EXPECT_FALSE(wxDirExists(RegistryKey::ConfigFolder() + "/autostart"));
+    EXPECT_EQ(1, StoredSetting("AutoStartUp"));
+
+    ClickCheckBox(frame->WxCheckBoxShowOnStartup, false);
+    EXPECT_EQ(0, StoredSetting("AutoStartUp"));
+}
+
+// A path that needs every kind of quoting still starts the same program, and
+// the Run value reads back as it was written.
+TEST_F(StartAtLogOnTest, APathWithSpecialCharactersSurvivesTheDesktopEntry)
+{
+    VelquorFrm* frame = CreateFrame();
+    const wxString folder = m_home->Path() + "/odd dir $HOME `x` \"q\" back\\slash";
+    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString program = folder + "/velquor";
+    ASSERT_TRUE(wxCopyFile("/bin/true", program));
+    ASSERT_TRUE(wxFileName(program).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE |
+                                                   wxPOSIX_USER_EXECUTE));
+
+    ASSERT_TRUE(frame->SetRunValue("Velquor", program, true));
+    EXPECT_EQ(program, ExecutableOfEntry(RegistryKey::AutostartEntryPath("Velquor")));
+    wxString data;
+    EXPECT_TRUE(RegistryKey(kRunKey).QueryValue("Velquor", data));
+    EXPECT_EQ("\"" + program + "\"", data);
+
+    const wxString percent = "/opt/100% sure/velquor";
+    ASSERT_TRUE(frame->SetRunValue("Velquor", percent, true));
+    EXPECT_NE(wxNOT_FOUND, ReadFile(RegistryKey::AutostartEntryPath("Velquor")).Find("100%% sure"));
+    EXPECT_TRUE(RegistryKey(kRunKey).QueryValue("Velquor", data));
+    EXPECT_EQ("\"" + percent + "\"", data);
+
+    EXPECT_TRUE(frame->SetRunValue("Velquor", wxString(), false));
+    EXPECT_FALSE(wxFileExists(RegistryKey::AutostartEntryPath("Velquor")));
+}
+} // namespace

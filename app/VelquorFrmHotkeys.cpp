@@ -1,11 +1,106 @@
 // Alt+Q and the Snipple hotkeys: the road from a key press to a paste.
 #include "app/VelquorFrm.h"
 
-void VelquorFrm::RegisterShowHotkey(bool) {}
-void VelquorFrm::OnShowHotkey(wxKeyEvent&) {}
-void VelquorFrm::OnSnippleHotkey(wxKeyEvent& event) { event.Skip(); }
-void VelquorFrm::ReleaseModifierKeys() {}
-void VelquorFrm::SendPasteKeys() {}
+#include "platform/GlobalHotkeys.h"
+#include "platform/KeySynthesizer.h"
+#include "shared/wxResourceManager.h"
+#include "store/SnippleDatabase.h"
+
+#include <wx/wxsqlite3.h>
+
+namespace
+{
+const int kShowHotkeyId = 1;
+const int kShowHotkeyKeyCode = 81; // Q
+
+// "Shift+", "Ctrl+", "Alt+" for the pressed modifiers, then the key.
+wxString PressedHotkeyText(const wxKeyEvent& event)
+{
+    const int modifiers = event.GetModifiers();
+    wxString text;
+    if (modifiers & wxMOD_SHIFT)
+        text += "Shift+";
+    if (modifiers & wxMOD_CONTROL)
+        text += "Ctrl+";
+    if (modifiers & wxMOD_ALT)
+        text += "Alt+";
+    text += char(event.GetKeyCode() & 0xFF);
+    return text;
+}
+
+// The first Snipple whose hotkey text equals the pressed one; false when the
+// query failed or nothing matched.
+bool FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& text)
+{
+    wxSQLite3ResultSet rows;
+    if (!db->SelectSnipples(rows))
+        return false;
+    while (rows.NextRow())
+    {
+        if (rows.GetString("hotkey", wxEmptyString) == pressed)
+        {
+            text = rows.GetString("template", wxEmptyString);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void VelquorFrm::RegisterShowHotkey(bool unregister)
+{
+    if (unregister)
+    {
+        platform::UnregisterHotKey(this, kShowHotkeyId);
+        Disconnect(kShowHotkeyId, wxEVT_HOTKEY, wxKeyEventHandler(VelquorFrm::OnShowHotkey));
+        return;
+    }
+    platform::RegisterHotKey(this, kShowHotkeyId, wxMOD_ALT, kShowHotkeyKeyCode);
+    Connect(kShowHotkeyId, wxEVT_HOTKEY, wxKeyEventHandler(VelquorFrm::OnShowHotkey));
+}
+
+void VelquorFrm::OnShowHotkey(wxKeyEvent& WXUNUSED(event))
+{
+    Show(!IsShownOnScreen());
+}
+
+void VelquorFrm::OnSnippleHotkey(wxKeyEvent& event)
+{
+    if (g_hotkeyBusy)
+    {
+        event.Skip();
+        return;
+    }
+    g_hotkeyBusy = true;
+
+    SnippleDatabase* db = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+    const wxString pressed = PressedHotkeyText(event);
+    wxString text;
+    if (db && FindSnippleText(db, pressed, text))
+    {
+        CopyToClipboard(ConvertToCrLf(text));
+        ReleaseModifierKeys();
+        SendPasteKeys();
+    }
+
+    g_hotkeyBusy = false;
+    event.Skip();
+}
+
+// While the hotkey is held the X server keeps the keyboard grabbed for us,
+// and synthetic keys would come back here; let go of it first.
+void VelquorFrm::ReleaseModifierKeys()
+{
+    platform::ReleaseKeyboardGrab();
+    platform::SynthesizeModifiersUp();
+}
+
+void VelquorFrm::SendPasteKeys()
+{
+    platform::ReleaseKeyboardGrab();
+    platform::SynthesizePaste();
+}
+
 wxString VelquorFrm::ConvertToCrLf(wxString& text)
 {
     text.Replace("\n", "\r\n");

@@ -1,6 +1,36 @@
 // The Snipple list page.
 #include "app/VelquorFrm.h"
 
+#include "shared/wxHotkey.h"
+#include "shared/wxResourceManager.h"
+#include "store/SnippleDatabase.h"
+
+#include <wx/clipbrd.h>
+#include <wx/wxsqlite3.h>
+
+namespace
+{
+const int kHotkeyPicture = 1;
+const int kBlankPicture = 2;
+
+SnippleDatabase* OpenDatabase()
+{
+    return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+}
+
+// The list control's partial search ignores case only on some ports; a
+// lookup must find "hello" under "Hello" everywhere.
+long FindTitleStartingWith(wxListCtrl* list, const wxString& text)
+{
+    const wxString wanted = text.Lower();
+    const int count = list->GetItemCount();
+    for (int i = 0; i < count; ++i)
+        if (list->GetItemText(i).Lower().StartsWith(wanted))
+            return i;
+    return -1;
+}
+} // namespace
+
 void VelquorFrm::CreateListPage()
 {
     WxPanelVelquor = new wxPanel(WxAuiNotebook1, ID_WXPANELVELQUOR, wxPoint(5, 5), wxSize(224, 383),
@@ -60,15 +90,110 @@ void VelquorFrm::CreateListPage()
     m_listSizer->Add(WxListCtrlVelquor, 1, wxEXPAND | wxALL, 1);
 }
 
-void VelquorFrm::LoadSnippleList() {}
-void VelquorFrm::ColourListRows(wxListCtrl*, int) {}
-void VelquorFrm::LookupSnipple() {}
-void VelquorFrm::CopyToClipboard(const wxString&) {}
-void VelquorFrm::WxListCtrlVelquorSelected(wxListEvent&) {}
-void VelquorFrm::WxListCtrlVelquorActivated(wxListEvent&) {}
-void VelquorFrm::WxComboBoxLookupSelected(wxCommandEvent& event) { event.Skip(); }
-void VelquorFrm::WxComboBoxLookupUpdated(wxCommandEvent& event) { event.Skip(); }
-void VelquorFrm::WxComboBoxLookupEnter(wxCommandEvent& event) { event.Skip(); }
-void VelquorFrm::WxBitmapButtonDeleteClick(wxCommandEvent&) {}
+void VelquorFrm::LoadSnippleList()
+{
+    SnippleDatabase* db = OpenDatabase();
+    wxSQLite3ResultSet rows;
+    if (db && db->SelectSnipples(rows))
+    {
+        WxListCtrlVelquor->DeleteAllItems();
+        WxComboBoxLookup->Clear();
+        wxHotkey hotkeys;
+        const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
+        hotkeys.RemoveAllHotkeys(this, handler);
+
+        int count = 0;
+        while (rows.NextRow())
+        {
+            const wxString title = rows.GetString("title", wxEmptyString);
+            const wxString hotkey = rows.GetString("hotkey", wxEmptyString);
+            const int uid = rows.GetInt("uid", 0);
+            int picture = kBlankPicture;
+            if (!hotkey.empty())
+            {
+                picture = kHotkeyPicture;
+                const wxString key = hotkeys.GetHotkeyKey(hotkey);
+                const int keycode = key.empty() ? 0 : int(key[0].GetValue());
+                hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
+            }
+            WxListCtrlVelquor->InsertItem(count, title, picture);
+            WxListCtrlVelquor->SetItemData(count, uid);
+            WxListCtrlVelquor->SetItem(count, 1, hotkey);
+            WxComboBoxLookup->Append(title);
+            ++count;
+        }
+        m_snippleCount = count;
+    }
+    ColourListRows(WxListCtrlVelquor, m_snippleCount);
+}
+
+void VelquorFrm::ColourListRows(wxListCtrl* list, int count)
+{
+    const int rows = wxMin(count, list->GetItemCount());
+    for (int i = 0; i < rows; ++i)
+        list->SetItemBackgroundColour(i, i % 2 == 0 ? *wxWHITE : *wxLIGHT_GREY);
+}
+
+void VelquorFrm::LookupSnipple()
+{
+    const long found = FindTitleStartingWith(WxListCtrlVelquor, WxComboBoxLookup->GetValue());
+    ColourListRows(WxListCtrlVelquor, m_snippleCount);
+    if (found < 0)
+        return;
+    WxListCtrlVelquor->EnsureVisible(found);
+    WxListCtrlVelquor->SetItemBackgroundColour(found, wxColour(255, 0, 0));
+}
+
+void VelquorFrm::CopyToClipboard(const wxString& text)
+{
+    if (!wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}
+
+void VelquorFrm::WxListCtrlVelquorSelected(wxListEvent& event)
+{
+    m_selectedUid = int(event.GetData());
+}
+
+void VelquorFrm::WxListCtrlVelquorActivated(wxListEvent& event)
+{
+    m_selectedUid = int(event.GetData());
+    SnippleDatabase* db = OpenDatabase();
+    if (!db)
+        return;
+    wxString title, hotkey, text;
+    if (!db->SelectSnipple(m_selectedUid, title, hotkey, text))
+        return;
+    CopyToClipboard(ConvertToCrLf(text));
+    Show(false);
+}
+
+void VelquorFrm::WxComboBoxLookupSelected(wxCommandEvent& event)
+{
+    LookupSnipple();
+    event.Skip();
+}
+
+void VelquorFrm::WxComboBoxLookupUpdated(wxCommandEvent& event)
+{
+    LookupSnipple();
+    event.Skip();
+}
+
+void VelquorFrm::WxComboBoxLookupEnter(wxCommandEvent& event)
+{
+    LookupSnipple();
+    event.Skip();
+}
+
+void VelquorFrm::WxBitmapButtonDeleteClick(wxCommandEvent& WXUNUSED(event))
+{
+    SnippleDatabase* db = OpenDatabase();
+    if (db && db->DeleteSnipple(m_selectedUid))
+        LoadSnippleList();
+}
+
 void VelquorFrm::WxBitmapButtonModifyClick(wxCommandEvent&) {}
 void VelquorFrm::WxBitmapButtonNewSnippleClick(wxCommandEvent&) {}

@@ -17,18 +17,6 @@ SnippleDatabase* OpenDatabase()
 {
     return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
 }
-
-// The list control's partial search ignores case only on some ports; a
-// lookup must find "hello" under "Hello" everywhere.
-long FindTitleStartingWith(wxListCtrl* list, const wxString& text)
-{
-    const wxString wanted = text.Lower();
-    const int count = list->GetItemCount();
-    for (int i = 0; i < count; ++i)
-        if (list->GetItemText(i).Lower().StartsWith(wanted))
-            return i;
-    return -1;
-}
 } // namespace
 
 void VelquorFrm::CreateListPage()
@@ -50,9 +38,9 @@ void VelquorFrm::CreateListPage()
     WxBitmapButtonNewSnipple->SetToolTip("New Snipple");
     m_listButtonSizer->Add(WxBitmapButtonNewSnipple, 0, wxALIGN_CENTER | wxALL, 1);
 
-    WxBitmapButtonModify = new wxBitmapButton(
-        WxPanelVelquor, ID_WXBITMAPBUTTONMODIFY, wxNullBitmap, wxPoint(35, 1), wxSize(32, 32),
-        wxBU_AUTODRAW, wxDefaultValidator, "WxBitmapButtonModify");
+    WxBitmapButtonModify = new wxBitmapButton(WxPanelVelquor, ID_WXBITMAPBUTTONMODIFY, wxNullBitmap,
+                                              wxPoint(35, 1), wxSize(32, 32), wxBU_AUTODRAW,
+                                              wxDefaultValidator, "WxBitmapButtonModify");
     WxBitmapButtonModify->SetToolTip("Modify Snipple");
     m_listButtonSizer->Add(WxBitmapButtonModify, 0, wxALIGN_CENTER | wxALL, 1);
 
@@ -60,9 +48,9 @@ void VelquorFrm::CreateListPage()
                                         wxSize(-1, 20), wxLI_VERTICAL, "staticLine");
     m_listButtonSizer->Add(WxStaticLineList, 0, wxALIGN_CENTER | wxALL, 1);
 
-    WxBitmapButtonDelete = new wxBitmapButton(
-        WxPanelVelquor, ID_WXBITMAPBUTTONDELETE, wxNullBitmap, wxPoint(74, 1), wxSize(32, 32),
-        wxBU_AUTODRAW, wxDefaultValidator, "WxBitmapButtonDelete");
+    WxBitmapButtonDelete = new wxBitmapButton(WxPanelVelquor, ID_WXBITMAPBUTTONDELETE, wxNullBitmap,
+                                              wxPoint(74, 1), wxSize(32, 32), wxBU_AUTODRAW,
+                                              wxDefaultValidator, "WxBitmapButtonDelete");
     WxBitmapButtonDelete->SetToolTip("Delete Snipple");
     m_listButtonSizer->Add(WxBitmapButtonDelete, 0, wxALIGN_CENTER | wxALL, 1);
 
@@ -71,22 +59,21 @@ void VelquorFrm::CreateListPage()
     m_lookupSizer = new wxBoxSizer(wxHORIZONTAL);
     m_listPageSizer->Add(m_lookupSizer, 0, wxEXPAND | wxALL, 1);
 
-    WxStaticBitmapLookup = new wxStaticBitmap(WxPanelVelquor, ID_WXSTATICBITMAPLOOKUP,
-                                              wxNullBitmap, wxPoint(1, 2), wxSize(21, 21), 0,
-                                              "staticBitmap");
+    WxStaticBitmapLookup = new wxStaticBitmap(WxPanelVelquor, ID_WXSTATICBITMAPLOOKUP, wxNullBitmap,
+                                              wxPoint(1, 2), wxSize(21, 21), 0, "staticBitmap");
     m_lookupSizer->Add(WxStaticBitmapLookup, 0, wxALIGN_CENTER | wxALL, 1);
 
-    WxComboBoxLookup = new wxComboBox(WxPanelVelquor, ID_WXCOMBOBOXLOOKUP, "", wxPoint(25, 2),
-                                      wxSize(80, 21), wxArrayString(), wxCB_SORT,
-                                      wxDefaultValidator, "WxComboBoxLookup");
+    WxComboBoxLookup =
+        new wxComboBox(WxPanelVelquor, ID_WXCOMBOBOXLOOKUP, "", wxPoint(25, 2), wxSize(80, 21),
+                       wxArrayString(), wxCB_SORT, wxDefaultValidator, "WxComboBoxLookup");
     m_lookupSizer->Add(WxComboBoxLookup, 1, wxEXPAND | wxALL, 2);
 
     m_listSizer = new wxBoxSizer(wxHORIZONTAL);
     m_listPageSizer->Add(m_listSizer, 1, wxEXPAND | wxALL, 5);
 
-    WxListCtrlVelquor = new wxListCtrl(WxPanelVelquor, ID_WXLISTCTRLVELQUOR, wxPoint(1, 1),
-                                       wxSize(139, 246), wxLC_REPORT, wxDefaultValidator,
-                                       "WxListCtrlVelquor");
+    WxListCtrlVelquor =
+        new wxListCtrl(WxPanelVelquor, ID_WXLISTCTRLVELQUOR, wxPoint(1, 1), wxSize(139, 246),
+                       wxLC_REPORT, wxDefaultValidator, "WxListCtrlVelquor");
     m_listSizer->Add(WxListCtrlVelquor, 1, wxEXPAND | wxALL, 1);
 }
 
@@ -136,7 +123,8 @@ void VelquorFrm::ColourListRows(wxListCtrl* list, int count)
 
 void VelquorFrm::LookupSnipple()
 {
-    const long found = FindTitleStartingWith(WxListCtrlVelquor, WxComboBoxLookup->GetValue());
+    // The generic list control of wxGTK compares without regard to case here.
+    const long found = WxListCtrlVelquor->FindItem(-1, WxComboBoxLookup->GetValue(), true);
     ColourListRows(WxListCtrlVelquor, m_snippleCount);
     if (found < 0)
         return;

@@ -4,10 +4,10 @@
 
 #include <wx/window.h>
 
-#include <gdk/gdkx.h>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <gdk/gdkx.h>
 
 #include <vector>
 
@@ -175,12 +175,10 @@ GdkFilterReturn OnRootEvent(GdkXEvent* native, GdkEvent*, gpointer)
     const XEvent* xevent = static_cast<const XEvent*>(native);
     if (xevent->type != KeyPress)
         return GDK_FILTER_CONTINUE;
-    const unsigned int state =
-        xevent->xkey.state & kAllModifiers & ~(LockMask | g_bits.numLock);
+    const unsigned int state = xevent->xkey.state & kAllModifiers & ~(LockMask | g_bits.numLock);
     for (const Grab& grab : g_grabs)
     {
-        if (grab.xkeycode != 0 && grab.xkeycode == xevent->xkey.keycode &&
-            grab.xmodifiers == state)
+        if (grab.xkeycode != 0 && grab.xkeycode == xevent->xkey.keycode && grab.xmodifiers == state)
         {
             Deliver(grab);
             return GDK_FILTER_REMOVE;

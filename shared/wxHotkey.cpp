@@ -42,8 +42,7 @@ int wxHotkey::NextHotkeyId()
     return ms_nextId++;
 }
 
-int wxHotkey::AddHotkey(wxWindow* window, int modifiers, int keycode,
-                        wxObjectEventFunction handler)
+int wxHotkey::AddHotkey(wxWindow* window, int modifiers, int keycode, wxObjectEventFunction handler)
 {
     const int id = NextHotkeyId();
     // A refused combination (another client holds it) stays silently inert.

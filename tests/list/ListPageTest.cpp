@@ -1,0 +1,193 @@
+#include "SnippleListFixture.h"
+#include "support/EventPump.h"
+#include "support/WxPrinters.h"
+
+#include "app/VelquorFrm.h"
+#include "shared/wxHotkey.h"
+#include "store/SnippleDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using ListPage = SnippleListFixture;
+
+int PictureOf(wxListCtrl* list, long row)
+{
+    wxListItem item;
+    item.SetId(row);
+    item.SetMask(wxLIST_MASK_IMAGE);
+    list->GetItem(item);
+    return item.GetImage();
+}
+
+std::vector<wxString> ComboItems(wxComboBox* box)
+{
+    std::vector<wxString> items;
+    for (unsigned int i = 0; i < box->GetCount(); ++i)
+        items.push_back(box->GetString(i));
+    return items;
+}
+
+void ExpectAlternatingColours(wxListCtrl* list, long except = -1)
+{
+    for (long i = 0; i < list->GetItemCount(); ++i)
+    {
+        SCOPED_TRACE(i);
+        if (i == except)
+            EXPECT_EQ(wxColour(255, 0, 0), list->GetItemBackgroundColour(i));
+        else
+            EXPECT_EQ(i % 2 ? wxColour(192, 192, 192) : wxColour(255, 255, 255),
+                      list->GetItemBackgroundColour(i));
+    }
+}
+
+void Lookup(VelquorFrm* frame, const wxString& text)
+{
+    frame->WxComboBoxLookup->ChangeValue(text);
+    wxCommandEvent event(wxEVT_TEXT, VelquorFrm::ID_WXCOMBOBOXLOOKUP);
+    event.SetEventObject(frame->WxComboBoxLookup);
+    event.SetString(text);
+    frame->WxComboBoxLookup->GetEventHandler()->ProcessEvent(event);
+}
+
+void Click(VelquorFrm* frame, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(frame->FindWindow(id));
+    frame->HandleWindowEvent(event);
+}
+
+const std::vector<SeedSnipple> kFour = {
+    {"Greeting", "Ctrl+Alt+1", "Hello\nWorld"},
+    {"address", "", "Main Street 1"},
+    {"Modifiers only", "Ctrl+", "never"},
+    {"Banner", "Shift+Alt+Z", ""},
+};
+
+TEST_F(ListPage, RowsCarryTitleHotkeyPictureAndUidInQueryOrder)
+{
+    VelquorFrm* frame = CreateFrameWith(kFour);
+    wxListCtrl* list = frame->WxListCtrlVelquor;
+    ASSERT_EQ(4, list->GetItemCount());
+    EXPECT_EQ(4, frame->m_snippleCount);
+    const int pictures[] = {1, 2, 1, 1};
+    for (long i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kFour[i].title, list->GetItemText(i, 0));
+        EXPECT_EQ(kFour[i].hotkey, list->GetItemText(i, 1));
+        EXPECT_EQ(i + 1, long(list->GetItemData(i)));
+        EXPECT_EQ(pictures[i], PictureOf(list, i));
+    }
+    ExpectAlternatingColours(list);
+    // Sorted in the box (without regard to case), query order in the list.
+    EXPECT_EQ((std::vector<wxString>{"address", "Banner", "Greeting", "Modifiers only"}),
+              ComboItems(frame->WxComboBoxLookup));
+}
+
+TEST_F(ListPage, EveryReloadRegistersTheHotkeysAgainFromTwenty)
+{
+    VelquorFrm* frame = CreateFrameWith(kFour);
+    for (int reload = 0; reload < 2; ++reload)
+    {
+        SCOPED_TRACE(reload);
+        ASSERT_EQ(3u, wxHotkey::ms_hotkeys.GetCount());
+        const HotKeyInfo expected[] = {
+            {20, wxMOD_CONTROL | wxMOD_ALT, '1'},
+            {21, wxMOD_CONTROL, 0},
+            {22, wxMOD_SHIFT | wxMOD_ALT, 'Z'},
+        };
+        for (size_t i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(expected[i].id, wxHotkey::ms_hotkeys[i].id);
+            EXPECT_EQ(expected[i].modifiers, wxHotkey::ms_hotkeys[i].modifiers);
+            EXPECT_EQ(expected[i].keycode, wxHotkey::ms_hotkeys[i].keycode);
+        }
+        EXPECT_EQ(4, frame->WxListCtrlVelquor->GetItemCount());
+        frame->LoadSnippleList();
+    }
+}
+
+TEST_F(ListPage, EmptyTableGivesEmptyListAndNoHotkeys)
+{
+    VelquorFrm* frame = CreateFrameWith({});
+    EXPECT_EQ(0, frame->WxListCtrlVelquor->GetItemCount());
+    EXPECT_EQ(0u, frame->WxComboBoxLookup->GetCount());
+    EXPECT_EQ(0u, wxHotkey::ms_hotkeys.GetCount());
+    EXPECT_EQ(0, frame->m_snippleCount);
+}
+
+TEST_F(ListPage, LookupHighlightsTheFirstTitleThatBeginsWithTheTextIgnoringCase)
+{
+    VelquorFrm* frame = CreateFrameWith(
+        {{"Alpha", "", "a"}, {"beta one", "", "b"}, {"Beta two", "", "c"}, {"Gamma", "", "d"}});
+    wxListCtrl* list = frame->WxListCtrlVelquor;
+    Lookup(frame, "BETA");
+    ExpectAlternatingColours(list, 1);
+    Lookup(frame, "beta t");
+    ExpectAlternatingColours(list, 2);
+    Lookup(frame, "gam");
+    ExpectAlternatingColours(list, 3);
+    Lookup(frame, "delta");
+    ExpectAlternatingColours(list);
+    // The list control's own partial search finds nothing for no text.
+    Lookup(frame, "");
+    ExpectAlternatingColours(list);
+    // Highlighting neither selects the row nor changes the chosen uid.
+    EXPECT_EQ(0, list->GetSelectedItemCount());
+    EXPECT_EQ(0, frame->m_selectedUid);
+    Lookup(frame, "alpha");
+    frame->LoadSnippleList();
+    ExpectAlternatingColours(list);
+}
+
+TEST_F(ListPage, SelectingARowRemembersItsUid)
+{
+    VelquorFrm* frame = CreateFrameWith(kFour);
+    wxListCtrl* list = frame->WxListCtrlVelquor;
+    list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    PumpEvents();
+    EXPECT_EQ(3, frame->m_selectedUid);
+    list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    PumpEvents();
+    EXPECT_EQ(1, frame->m_selectedUid);
+}
+
+TEST_F(ListPage, ActivationCopiesTheTextWithCrLfAndHidesTheWindow)
+{
+    VelquorFrm* frame = CreateFrameWith(kFour);
+    frame->Show();
+    PumpUntil([&] { return frame->IsShownOnScreen(); });
+
+    wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, VelquorFrm::ID_WXLISTCTRLVELQUOR);
+    event.SetEventObject(frame->WxListCtrlVelquor);
+    event.m_itemIndex = 0;
+    event.m_item.SetId(0);
+    event.m_item.SetData(frame->WxListCtrlVelquor->GetItemData(0));
+    frame->WxListCtrlVelquor->GetEventHandler()->ProcessEvent(event);
+
+    EXPECT_EQ(1, frame->m_selectedUid);
+    EXPECT_FALSE(frame->IsShown());
+    EXPECT_EQ("Hello\r\nWorld", ClipboardText());
+}
+
+TEST_F(ListPage, DeleteRemovesTheSelectedSnippleAndReloads)
+{
+    VelquorFrm* frame = CreateFrameWith(kFour);
+    // Before any selection, uid 0 deletes nothing and the list reloads.
+    Click(frame, VelquorFrm::ID_WXBITMAPBUTTONDELETE);
+    EXPECT_EQ(4, frame->WxListCtrlVelquor->GetItemCount());
+
+    frame->m_selectedUid = 1;
+    Click(frame, VelquorFrm::ID_WXBITMAPBUTTONDELETE);
+    wxListCtrl* list = frame->WxListCtrlVelquor;
+    ASSERT_EQ(3, list->GetItemCount());
+    EXPECT_EQ("address", list->GetItemText(0));
+    EXPECT_EQ(3, frame->m_snippleCount);
+    EXPECT_EQ(2u, wxHotkey::ms_hotkeys.GetCount());
+    EXPECT_EQ(20, wxHotkey::ms_hotkeys[0].id);
+    EXPECT_EQ(1, frame->m_selectedUid);
+    ExpectAlternatingColours(list);
+}
+} // namespace

@@ -1,3 +1,5 @@
+#include "support/FrameFixture.h"
+
 #include "app/VelquorFrm.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +13,11 @@ struct ControlRow
     const char* tooltip;
 };
 
-TEST(ListPageLayout, ControlsCarryTheirIdsNamesAndTooltips)
+using ListPageLayout = FrameFixture;
+
+TEST_F(ListPageLayout, ControlsCarryTheirIdsNamesAndTooltips)
 {
-    VelquorFrm* frame = new VelquorFrm(nullptr);
+    VelquorFrm* frame = CreateFrame();
     const ControlRow rows[] = {
         {105, "WxBitmapButtonNewSnipple", "New Snipple"},
         {106, "WxBitmapButtonModify", "Modify Snipple"},
@@ -49,6 +53,5 @@ TEST(ListPageLayout, ControlsCarryTheirIdsNamesAndTooltips)
     EXPECT_EQ(4u, frame->m_listButtonSizer->GetItemCount());
     EXPECT_EQ(2, frame->m_lookupSizer->GetItem(frame->WxComboBoxLookup)->GetBorder());
     EXPECT_EQ(1, frame->m_lookupSizer->GetItem(frame->WxComboBoxLookup)->GetProportion());
-    frame->Destroy();
 }
 } // namespace

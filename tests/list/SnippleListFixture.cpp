@@ -8,12 +8,8 @@
 
 VelquorFrm* SnippleListFixture::CreateFrameWith(const std::vector<SeedSnipple>& snipples)
 {
-    {
-        SnippleDatabase seed(ActiveFilePath());
-        for (const SeedSnipple& snipple : snipples)
-            seed.InsertSnipple(snipple.title, snipple.hotkey, snipple.text);
-        seed.CloseDatabase();
-    }
+    // Start-up opens the (new, empty) active file; the rows come after, so
+    // that the list has its columns before it is filled.
     VelquorFrm* frame = CreateFrame();
     wxListCtrl* list = frame->WxListCtrlVelquor;
     if (list->GetColumnCount() == 0)
@@ -26,12 +22,15 @@ VelquorFrm* SnippleListFixture::CreateFrameWith(const std::vector<SeedSnipple>& 
         list->InsertColumn(0, "Snipple", wxLIST_FORMAT_LEFT, 250);
         list->InsertColumn(1, "Hotkey", wxLIST_FORMAT_LEFT, 100);
     }
-    if (!PublishedDatabase())
+    SnippleDatabase* db = PublishedDatabase();
+    if (!db)
     {
-        // Start-up did not open the active file: publish it as start-up would.
-        wxResourceManager::Set("SQLDATABASE", new SnippleDatabase(ActiveFilePath()));
-        frame->LoadSnippleList();
+        db = new SnippleDatabase(ActiveFilePath());
+        wxResourceManager::Set("SQLDATABASE", db);
     }
+    for (const SeedSnipple& snipple : snipples)
+        db->InsertSnipple(snipple.title, snipple.hotkey, snipple.text);
+    frame->LoadSnippleList();
     return frame;
 }
 

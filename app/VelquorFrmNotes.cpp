@@ -1,6 +1,14 @@
 // The notes page: 26 note pages "A" to "Z".
 #include "app/VelquorFrm.h"
 
+#include "app/BrowserLauncher.h"
+#include "app/NotesPrintout.h"
+#include "shared/wxResourceManager.h"
+#include "store/SnippleDatabase.h"
+
+#include <wx/html/htmprint.h>
+#include <wx/wxsqlite3.h>
+
 namespace
 {
 wxBitmapButton* CreateNotesButton(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -69,12 +77,120 @@ void VelquorFrm::CreateNotesPage()
     m_notesPageSizer->Add(WxAuiNotebookNotes, 1, wxEXPAND | wxALL, 5);
 }
 
-void VelquorFrm::CreateNotesPages() {}
-void VelquorFrm::LoadNotes() {}
-void VelquorFrm::WxAuiNotebookNotesPageChanged(wxAuiNotebookEvent&) {}
-void VelquorFrm::WxBitmapButtonSaveClick(wxCommandEvent&) {}
-void VelquorFrm::WxBitmapButtonClearMyNotesClick(wxCommandEvent&) {}
-void VelquorFrm::WxBitmapButtonCopyMyNotesClick(wxCommandEvent&) {}
-void VelquorFrm::WxBitmapButtonNotesPrintClick(wxCommandEvent&) {}
-void VelquorFrm::WxBitmapButtonColourMyNotesClick(wxCommandEvent&) {}
-void VelquorFrm::OnNotesUrl(wxTextUrlEvent& event) { event.Skip(); }
+void VelquorFrm::CreateNotesPages()
+{
+    m_notesPage = 0;
+    const wxFont pageFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                          wxEmptyString, wxFONTENCODING_DEFAULT);
+    for (int i = 0; i < 26; ++i)
+    {
+        auto* page = new wxTextCtrl(WxAuiNotebookNotes, wxNewId(), wxEmptyString, wxPoint(34, 32),
+                                    wxSize(141, 126),
+                                    wxTE_MULTILINE | wxTE_PROCESS_ENTER | wxTE_AUTO_URL,
+                                    wxDefaultValidator, "WxEditMyNotes");
+        g_notesPages[i] = page;
+        page->Bind(wxEVT_TEXT_URL, &VelquorFrm::OnNotesUrl, this);
+        page->SetFont(pageFont);
+        WxAuiNotebookNotes->AddPage(page, wxString::Format("%c", 65 + i), false);
+    }
+}
+
+void VelquorFrm::LoadNotes()
+{
+    auto* db = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+    if (!db)
+        return;
+
+    wxSQLite3Table table;
+    if (db->SelectNotesTable(table) && table.GetRowCount() == 0)
+    {
+        for (int i = 0; i < 26; ++i)
+            db->InsertNote(wxEmptyString, "#FFFFFF");
+    }
+
+    wxSQLite3ResultSet rows;
+    if (!db->SelectNotes(rows))
+        return;
+    // Shared by all rows: a colour text that does not convert keeps the
+    // colour of the row before.
+    wxColour colour;
+    for (int k = 0; rows.NextRow(); ++k)
+    {
+        const wxString text = rows.GetString("mynotestext", wxEmptyString);
+        colour.Set(rows.GetString("mynotescolour", wxEmptyString));
+        if (k > 25)
+            continue;
+        g_notesPages[k]->SetValue(text);
+        g_notesPages[k]->SetBackgroundColour(colour);
+        g_notesPages[k]->Refresh(true);
+    }
+}
+
+void VelquorFrm::WxAuiNotebookNotesPageChanged(wxAuiNotebookEvent& event)
+{
+    m_notesPage = event.GetSelection();
+}
+
+void VelquorFrm::WxBitmapButtonSaveClick(wxCommandEvent& WXUNUSED(event))
+{
+    auto* db = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+    if (!db)
+        return;
+
+    // One commit for all pages; a failed page has shown its own box.
+    db->BeginTransaction();
+    for (int i = 0; i < 26; ++i)
+    {
+        db->UpdateNote(i + 1, g_notesPages[i]->GetValue(),
+                       g_notesPages[i]->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX));
+    }
+    db->CommitTransaction();
+}
+
+void VelquorFrm::WxBitmapButtonClearMyNotesClick(wxCommandEvent& WXUNUSED(event))
+{
+    g_notesPages[m_notesPage]->Clear();
+}
+
+void VelquorFrm::WxBitmapButtonCopyMyNotesClick(wxCommandEvent& WXUNUSED(event))
+{
+    wxString text = g_notesPages[m_notesPage]->GetValue();
+    text.Replace("\n", "\r\n");
+    CopyToClipboard(text);
+}
+
+void VelquorFrm::WxBitmapButtonNotesPrintClick(wxCommandEvent& WXUNUSED(event))
+{
+    Show(false);
+    {
+        // A printer of its own each time: no dialog choice carries over.
+        wxHtmlEasyPrinting printing(NotesPrintout::Name(), this);
+        printing.SetHeader(NotesPrintout::Header(), wxPAGE_ALL);
+        printing.SetFooter(NotesPrintout::Footer(), wxPAGE_ALL);
+        printing.PrintText(NotesPrintout::PageHtml(g_notesPages[m_notesPage]->GetValue()),
+                           wxEmptyString);
+    }
+    Show(true);
+}
+
+void VelquorFrm::WxBitmapButtonColourMyNotesClick(wxCommandEvent& WXUNUSED(event))
+{
+    // The dialog keeps the colour last confirmed in it, not the page's.
+    if (WxColourDialog1->ShowModal() != wxID_OK)
+        return;
+    wxTextCtrl* page = g_notesPages[m_notesPage];
+    page->SetBackgroundColour(WxColourDialog1->GetColourData().GetColour());
+    page->Refresh(true);
+}
+
+void VelquorFrm::OnNotesUrl(wxTextUrlEvent& event)
+{
+    // The setting is read only for a real click, not for every mouse move.
+    if (event.GetMouseEvent().GetEventType() == wxEVT_LEFT_UP && ReadEnableNotesURL())
+    {
+        const wxString text = g_notesPages[m_notesPage]->GetValue();
+        const long start = event.GetURLStart();
+        LaunchBrowser(text.Mid(start, event.GetURLEnd() - start), 0);
+    }
+    event.Skip();
+}

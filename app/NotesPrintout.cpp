@@ -1,8 +1,12 @@
 #include "app/NotesPrintout.h"
 
-#include <wx/cmndata.h>
-#include <wx/generic/printps.h>
+#include "app/PostScriptPageDC.h"
+
+#include <wx/graphics.h>
 #include <wx/html/htmprint.h>
+
+#include <cairo-ps.h>
+#include <cairo.h>
 
 wxString NotesPrintout::Name()
 {
@@ -37,17 +41,39 @@ bool NotesPrintout::RenderToPostScript(const wxString& html, const wxString& pat
     printout.SetHeader(Header(), wxPAGE_ALL);
     printout.SetFooter(Footer(), wxPAGE_ALL);
 
-    wxPrintData printData;
-    printData.SetFilename(path);
-    printData.SetPrintMode(wxPRINT_MODE_FILE);
-    wxPrintDialogData dialogData(printData);
-    // Without a dialog nobody picks the range; the printer stops after the
-    // last page that exists.
-    dialogData.SetMinPage(1);
-    dialogData.SetMaxPage(9999);
-    dialogData.SetFromPage(1);
-    dialogData.SetToPage(9999);
+    // A4 at 72 dots per inch, one dot per PostScript point.
+    const int width = 595, height = 842;
+    cairo_surface_t* surface = cairo_ps_surface_create(path.utf8_str(), width, height);
+    cairo_t* cairo = cairo_create(surface);
+    bool printed = cairo_status(cairo) == CAIRO_STATUS_SUCCESS;
+    if (printed)
+    {
+        PostScriptPageDC dc(cairo, width, height);
+        printout.SetDC(&dc);
+        printout.SetPPIScreen(72, 72);
+        printout.SetPPIPrinter(72, 72);
+        printout.SetPageSizePixels(width, height);
+        printout.SetPaperRectPixels(wxRect(0, 0, width, height));
+        printout.SetPageSizeMM(210, 297);
 
-    wxPostScriptPrinter printer(&dialogData);
-    return printer.Print(nullptr, &printout, false);
+        printout.OnPreparePrinting();
+        printout.OnBeginPrinting();
+        // The same range a print dialog offers: the printout stops after its
+        // last page.
+        printed = printout.OnBeginDocument(1, 9999);
+        for (int page = 1; printed && page <= 9999 && printout.HasPage(page); ++page)
+        {
+            printed = printout.OnPrintPage(page);
+            dc.GetGraphicsContext()->Flush();
+            cairo_show_page(cairo);
+        }
+        printout.OnEndDocument();
+        printout.OnEndPrinting();
+        printout.SetDC(nullptr);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    printed = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return printed;
 }

@@ -14,8 +14,9 @@
 
 namespace
 {
-// Picks a colour in the dialog as a person would: through the GTK colour
-// chooser itself, since the dialog reads its result back from there.
+// Picks a colour in the dialog as a person would: through its GTK widget,
+// since the dialog reads its result back from there and overwrites any
+// colour data set from outside.
 class ChooseColour : public wxExpectModalBase<wxColourDialog, ChooseColour>
 {
 public:
@@ -26,7 +27,12 @@ protected:
     {
         GdkRGBA rgba = {m_colour.Red() / 255.0, m_colour.Green() / 255.0,
                         m_colour.Blue() / 255.0, 1.0};
-        gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(dialog->GetHandle()), &rgba);
+        // wxGTK builds this dialog on the old colour selection widget.
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(
+            GTK_COLOR_SELECTION_DIALOG(dialog->GetHandle()));
+        gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &rgba);
+        G_GNUC_END_IGNORE_DEPRECATIONS
         return wxID_OK;
     }
 

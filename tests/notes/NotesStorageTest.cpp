@@ -18,6 +18,13 @@ wxString PageColour(int i)
     return g_notesPages[i]->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX);
 }
 
+// Non-ASCII, format characters, an apostrophe and a line feed.
+wxString PageText(int page)
+{
+    return wxString::FromUTF8("Seite ") + wxUniChar('A' + page) +
+           wxString::FromUTF8(": Grüße, 50% €\nit's %s");
+}
+
 std::vector<NoteRow> NumberedRows(int count)
 {
     std::vector<NoteRow> rows;
@@ -86,7 +93,7 @@ TEST_F(NotesStorageTest, SaveAllRoundTripsEveryPageInOneCommit)
     VelquorFrm* frame = CreateFrameWithNotes({});
     for (int i = 0; i < 26; ++i)
     {
-        g_notesPages[i]->SetValue(wxString::Format("Seite %c: Grüße, 50%% €\nit's %%s", 'A' + i));
+        g_notesPages[i]->SetValue(PageText(i));
         g_notesPages[i]->SetBackgroundColour(wxColour(i * 9, 255 - i, 0x0A));
     }
     const unsigned long before = FileChangeCounter();
@@ -107,9 +114,7 @@ TEST_F(NotesStorageTest, SaveAllRoundTripsEveryPageInOneCommit)
     for (int i = 0; i < 26; ++i)
     {
         SCOPED_TRACE(i);
-        // The store keeps no apostrophe: it comes back as a double quote.
-        EXPECT_EQ(wxString::Format("Seite %c: Grüße, 50%% €\nit\"s %%s", 'A' + i),
-                  g_notesPages[i]->GetValue());
+        EXPECT_EQ(PageText(i), g_notesPages[i]->GetValue());
         EXPECT_EQ(wxColour(i * 9, 255 - i, 0x0A), g_notesPages[i]->GetBackgroundColour());
     }
 }

@@ -56,7 +56,7 @@ TEST_F(NotesPagesTest, ClearAllEmptiesOnlyThePageShown)
         EXPECT_EQ(i == 3, g_notesPages[i]->IsEmpty()) << i;
 }
 
-TEST_F(NotesPagesTest, DISABLED_CopyAllPutsThePageShownOnTheClipboardWithCrLf)
+TEST_F(NotesPagesTest, CopyAllPutsThePageShownOnTheClipboardWithCrLf)
 {
     CreateFrame();
     g_notesPages[0]->SetValue("first page");

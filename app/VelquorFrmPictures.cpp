@@ -2,6 +2,7 @@
 // building the window.
 #include "app/VelquorFrm.h"
 
+#include "platform/PictureButton.h"
 #include "shared/ArchiveImage.h"
 
 namespace
@@ -9,6 +10,12 @@ namespace
 wxImage LoadIcon(const wxString& name)
 {
     return LoadArchiveImage("ResZip.zip", "ResZip/Icon/" + name + ".png");
+}
+
+void SetButtonPicture(wxBitmapButton* button, const wxImage& picture)
+{
+    button->SetBitmapLabel(wxBitmap(picture));
+    platform::FitPictureInButton(button);
 }
 
 void InsertListColumn(wxListCtrl* list, long column, const wxString& heading, int image, int width)
@@ -28,6 +35,8 @@ void VelquorFrm::LoadImages()
 
     WxStaticBitmapLogo->SetBitmap(
         wxBitmap(LoadArchiveImage("ResZip.zip", "ResZip/Logo/Velquor.png")));
+    // Created smaller than the logo; its picture decides its size from now.
+    WxStaticBitmapLogo->SetInitialSize();
 
     m_addImage = LoadIcon("Add");
     m_modifyImage = LoadIcon("Modify");
@@ -57,16 +66,16 @@ void VelquorFrm::LoadImages()
 
     WxStaticBitmapLookup->SetBitmap(wxBitmap(m_lookupImage));
 
-    WxBitmapButtonNewSnipple->SetBitmapLabel(wxBitmap(m_addImage));
-    WxBitmapButtonModify->SetBitmapLabel(wxBitmap(m_modifyImage));
-    WxBitmapButtonDelete->SetBitmapLabel(wxBitmap(m_deleteImage));
-    WxBitmapButtonSave->SetBitmapLabel(wxBitmap(m_saveImage));
-    WxBitmapButtonCopyMyNotes->SetBitmapLabel(wxBitmap(m_copyImage));
-    WxBitmapButtonClearMyNotes->SetBitmapLabel(wxBitmap(m_clearImage));
-    WxBitmapButtonColourMyNotes->SetBitmapLabel(wxBitmap(m_colourImage));
+    SetButtonPicture(WxBitmapButtonNewSnipple, m_addImage);
+    SetButtonPicture(WxBitmapButtonModify, m_modifyImage);
+    SetButtonPicture(WxBitmapButtonDelete, m_deleteImage);
+    SetButtonPicture(WxBitmapButtonSave, m_saveImage);
+    SetButtonPicture(WxBitmapButtonCopyMyNotes, m_copyImage);
+    SetButtonPicture(WxBitmapButtonClearMyNotes, m_clearImage);
+    SetButtonPicture(WxBitmapButtonColourMyNotes, m_colourImage);
 
     m_printImage = LoadIcon("Print");
-    WxBitmapButtonNotesPrint->SetBitmapLabel(wxBitmap(m_printImage));
+    SetButtonPicture(WxBitmapButtonNotesPrint, m_printImage);
 
     WxListCtrlVelquor->SetImageList(m_imageList, wxIMAGE_LIST_SMALL);
 

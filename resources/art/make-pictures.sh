@@ -39,8 +39,9 @@ tango actions/document-print 24 "$out/Icon/Print.png"
 tango categories/preferences-system 22 "$out/Icon/Settings.png"
 tango mimetypes/text-x-generic 16 "$out/Icon/Snipple.png"
 
-# The lookup picture has no alpha: flattened onto the usual panel colour.
-convert "$tango/16x16/actions/system-search.png" -background '#f6f5f4' -flatten \
+# The lookup picture has no alpha: flattened onto the panel colour of
+# GTK's default theme.
+convert "$tango/16x16/actions/system-search.png" -background '#dddcda' -flatten \
     -alpha off -strip -interlace none -depth 8 "PNG24:$out/Icon/Lookup.png"
 
 svg VelquorSmall 22 "$out/Icon/Velquor.png"

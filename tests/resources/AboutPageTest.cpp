@@ -82,6 +82,8 @@ TEST_F(AboutPageTest, PageIsTheFourthTabWithItsVersionPage)
     }
     EXPECT_EQ(wxColour(0, 0, 255), frame->WxStaticTextProgramName->GetForegroundColour());
     EXPECT_EQ(wxSize(128, 128), frame->WxStaticBitmapLogo->GetBitmap().GetSize());
+    // The logo is not clipped to the smaller size the control was made with.
+    EXPECT_EQ(wxSize(128, 128), frame->WxStaticBitmapLogo->GetEffectiveMinSize());
 }
 
 // Name and numbers come as read: an untrimmed name keeps its blank, and an

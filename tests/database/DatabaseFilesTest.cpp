@@ -17,6 +17,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace
@@ -81,6 +82,15 @@ VelquorFrm* MainWindowBeingBuilt()
         if (auto* frame = dynamic_cast<VelquorFrm*>(window))
             return frame;
     return nullptr;
+}
+
+// One Snipple and a first note page that tell which file a page shows.
+void SeedDatabase(const wxString& path, const wxString& title, const wxString& firstNote)
+{
+    SnippleDatabase db(path);
+    ASSERT_TRUE(db.InsertSnipple(title, "", "text"));
+    for (int page = 0; page < 26; ++page)
+        ASSERT_TRUE(db.InsertNote(page == 0 ? firstNote : wxString(), "#FFFFFF"));
 }
 
 class DatabaseFilesTest : public FrameFixture
@@ -456,5 +466,56 @@ TEST_F(DatabaseFilesTest, ADataFolderThatCannotBeMadeLeavesAnEmptyList)
     wxTEST_DIALOG(Click(kImport), ExpectFile(m_exeFolder + "/in.vqd"),
                   ExpectBox("Import failed.", wxICON_ERROR));
     wxRemoveFile(DataFolder());
+}
+TEST_F(DatabaseFilesTest, EveryReopenReloadsTheListAndTheNotes)
+{
+    const wxString outside = TestHome::MakeTempFolder("velquor-import");
+    wxRemoveFile(ActiveFilePath());
+    SeedDatabase(ActiveFilePath(), "active", "active note");
+    SeedDatabase(DataFolder() + "/other.vqd", "other", "other note");
+    SeedDatabase(outside + "/test.vqd", "imported", "imported note");
+    CreateFrame();
+    struct Road
+    {
+        const char* name;
+        std::function<void()> run;
+        const char* title;
+        const char* note;
+    };
+    const Road roads[] = {
+        {"Select of the active file",
+         [&]
+         {
+             ChooseInList("test.vqd");
+             wxTEST_DIALOG(Click(kSelect), ExpectBox(Selected("test.vqd"), wxICON_INFORMATION));
+         },
+         "active", "active note"},
+        {"New onto an existing name", [&] { NewDatabase("other", "other.vqd"); }, "other",
+         "other note"},
+        {"Select back",
+         [&]
+         {
+             ChooseInList("test.vqd");
+             wxTEST_DIALOG(Click(kSelect), ExpectBox(Selected("test.vqd"), wxICON_INFORMATION));
+         },
+         "active", "active note"},
+        {"Import onto the active name",
+         [&]
+         {
+             wxTEST_DIALOG(Click(kImport), ExpectFile(outside + "/test.vqd"),
+                           ExpectBox("Import successful.", wxICON_INFORMATION));
+         },
+         "imported", "imported note"},
+    };
+    for (const Road& road : roads)
+    {
+        SCOPED_TRACE(road.name);
+        g_notesPages[0]->SetValue("unsaved");
+        road.run();
+        ASSERT_EQ(1, m_frame->WxListCtrlVelquor->GetItemCount());
+        EXPECT_EQ(road.title, m_frame->WxListCtrlVelquor->GetItemText(0));
+        EXPECT_EQ(road.note, g_notesPages[0]->GetValue());
+    }
+    TestHome::RemoveFolder(outside);
 }
 } // namespace

@@ -129,6 +129,13 @@ bool PublishDatabase(wxWindow* parent, const wxString& path)
     return true;
 }
 
+// The active file's entry becomes the choice; without one nothing is chosen.
+void ChooseActiveEntry(VelquorFrm& frame)
+{
+    wxComboBox* list = frame.WxComboBoxVelquorDatabase;
+    list->SetSelection(list->FindString(frame.m_databaseFile, true));
+}
+
 // New and Select: the same road, with or without a fresh name.
 void SwitchDatabase(VelquorFrm& frame, bool forceNew, const char* doneText)
 {
@@ -139,8 +146,7 @@ void SwitchDatabase(VelquorFrm& frame, bool forceNew, const char* doneText)
     frame.LoadSnippleList();
     frame.LoadNotes();
     frame.FillDatabaseList(frame.m_databaseFolder);
-    frame.WxComboBoxVelquorDatabase->SetSelection(
-        frame.WxComboBoxVelquorDatabase->FindString(frame.m_databaseFile, true));
+    ChooseActiveEntry(frame);
     // The opener has already told the user when nothing new was opened.
     if (PublishedDatabaseQuietly() == previous)
         return;
@@ -251,8 +257,7 @@ void VelquorFrm::LoadActiveDatabase()
     LoadSnippleList();
     LoadNotes();
     FillDatabaseList(m_databaseFolder);
-    WxComboBoxVelquorDatabase->SetSelection(
-        WxComboBoxVelquorDatabase->FindString(m_databaseFile, true));
+    ChooseActiveEntry(*this);
 }
 
 void VelquorFrm::FillDatabaseList(wxString folder)

@@ -14,8 +14,8 @@ namespace
 wxBitmapButton* CreateNotesButton(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                   const wxString& name, const wxString& tip)
 {
-    auto* button = new wxBitmapButton(parent, id, wxNullBitmap, pos, wxSize(32, 32),
-                                      wxBU_AUTODRAW, wxDefaultValidator, name);
+    auto* button = new wxBitmapButton(parent, id, wxNullBitmap, pos, wxSize(32, 32), wxBU_AUTODRAW,
+                                      wxDefaultValidator, name);
     button->SetToolTip(tip);
     return button;
 }
@@ -44,8 +44,9 @@ void VelquorFrm::CreateNotesPage()
                           "WxBitmapButtonColourMyNotes", "Page Colour");
     m_notesButtonSizer->Add(WxBitmapButtonColourMyNotes, 0, wxALIGN_CENTER | wxALL, 1);
 
-    WxBitmapButtonNotesPrint = CreateNotesButton(WxPanelNotes, ID_WXBITMAPBUTTONNOTESPRINT,
-                                                 wxPoint(35, 1), "WxBitmapButtonNotesPrint", "Print");
+    WxBitmapButtonNotesPrint =
+        CreateNotesButton(WxPanelNotes, ID_WXBITMAPBUTTONNOTESPRINT, wxPoint(35, 1),
+                          "WxBitmapButtonNotesPrint", "Print");
     m_notesButtonSizer->Add(WxBitmapButtonNotesPrint, 0, wxALIGN_CENTER | wxALL, 1);
 
     WxStaticLineNotes1 = CreateNotesLine(WxPanelNotes, ID_WXSTATICLINENOTES1, wxPoint(73, 7));
@@ -68,11 +69,10 @@ void VelquorFrm::CreateNotesPage()
                                            "WxBitmapButtonSave", "Save All");
     m_notesButtonSizer->Add(WxBitmapButtonSave, 0, wxALIGN_CENTER | wxALL, 1);
 
-    WxAuiNotebookNotes =
-        new wxAuiNotebook(WxPanelNotes, ID_WXAUINOTEBOOKNOTES, wxPoint(5, 43), wxSize(266, 237),
-                          wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE |
-                              wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_WINDOWLIST_BUTTON |
-                              wxTAB_TRAVERSAL);
+    WxAuiNotebookNotes = new wxAuiNotebook(
+        WxPanelNotes, ID_WXAUINOTEBOOKNOTES, wxPoint(5, 43), wxSize(266, 237),
+        wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+            wxAUI_NB_WINDOWLIST_BUTTON | wxTAB_TRAVERSAL);
     // wxEXPAND already centres it; the library rejects an alignment beside it.
     m_notesPageSizer->Add(WxAuiNotebookNotes, 1, wxEXPAND | wxALL, 5);
 }
@@ -84,10 +84,10 @@ void VelquorFrm::CreateNotesPages()
                           wxEmptyString, wxFONTENCODING_DEFAULT);
     for (int i = 0; i < 26; ++i)
     {
-        auto* page = new wxTextCtrl(WxAuiNotebookNotes, wxNewId(), wxEmptyString, wxPoint(34, 32),
-                                    wxSize(141, 126),
-                                    wxTE_MULTILINE | wxTE_PROCESS_ENTER | wxTE_AUTO_URL,
-                                    wxDefaultValidator, "WxEditMyNotes");
+        auto* page =
+            new wxTextCtrl(WxAuiNotebookNotes, wxNewId(), wxEmptyString, wxPoint(34, 32),
+                           wxSize(141, 126), wxTE_MULTILINE | wxTE_PROCESS_ENTER | wxTE_AUTO_URL,
+                           wxDefaultValidator, "WxEditMyNotes");
         g_notesPages[i] = page;
         page->Bind(wxEVT_TEXT_URL, &VelquorFrm::OnNotesUrl, this);
         page->SetFont(pageFont);

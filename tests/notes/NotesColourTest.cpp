@@ -25,8 +25,8 @@ public:
 protected:
     int OnInvoked(wxColourDialog* dialog) const override
     {
-        GdkRGBA rgba = {m_colour.Red() / 255.0, m_colour.Green() / 255.0,
-                        m_colour.Blue() / 255.0, 1.0};
+        GdkRGBA rgba = {m_colour.Red() / 255.0, m_colour.Green() / 255.0, m_colour.Blue() / 255.0,
+                        1.0};
         // wxGTK builds this dialog on the old colour selection widget.
         G_GNUC_BEGIN_IGNORE_DEPRECATIONS
         GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(

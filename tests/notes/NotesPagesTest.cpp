@@ -78,11 +78,13 @@ protected:
     void SetUp() override
     {
         NotesFixture::SetUp();
-        SetBrowserLauncher([this](const wxString& url, int flags) {
-            m_opened.push_back(url);
-            m_flags = flags;
-            return true;
-        });
+        SetBrowserLauncher(
+            [this](const wxString& url, int flags)
+            {
+                m_opened.push_back(url);
+                m_flags = flags;
+                return true;
+            });
     }
     void TearDown() override
     {
@@ -118,9 +120,8 @@ TEST_F(NotesUrlTest, OpensTheLinkOnlyOnALeftReleaseWhileTheSettingIsOn)
         bool opens;
     };
     const Case cases[] = {
-        {true, wxEVT_LEFT_UP, true},       {true, wxEVT_LEFT_DOWN, false},
-        {true, wxEVT_MOTION, false},       {true, wxEVT_RIGHT_UP, false},
-        {false, wxEVT_LEFT_UP, false},
+        {true, wxEVT_LEFT_UP, true},   {true, wxEVT_LEFT_DOWN, false}, {true, wxEVT_MOTION, false},
+        {true, wxEVT_RIGHT_UP, false}, {false, wxEVT_LEFT_UP, false},
     };
     for (const Case& c : cases)
     {

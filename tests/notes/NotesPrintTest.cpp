@@ -59,9 +59,9 @@ protected:
         const long rc = wxExecute("ps2pdf \"" + ps + "\" \"" + m_folder + "/page.pdf\"", output,
                                   errors, wxEXEC_SYNC);
         EXPECT_EQ(0, rc) << wxJoin(errors, '\n');
-        EXPECT_EQ(0, wxExecute("pdftotext -raw -enc UTF-8 \"" + m_folder + "/page.pdf\" \"" + txt +
-                                   "\"",
-                               output, errors, wxEXEC_SYNC))
+        EXPECT_EQ(
+            0, wxExecute("pdftotext -raw -enc UTF-8 \"" + m_folder + "/page.pdf\" \"" + txt + "\"",
+                         output, errors, wxEXEC_SYNC))
             << wxJoin(errors, '\n');
         wxString text;
         wxFFile(txt).ReadAll(&text, wxConvUTF8);

@@ -1,6 +1,7 @@
 // The Snipple list page.
 #include "app/VelquorFrm.h"
 
+#include "editor/SnippleEditorDlg.h"
 #include "shared/wxHotkey.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
@@ -183,5 +184,20 @@ void VelquorFrm::WxBitmapButtonDeleteClick(wxCommandEvent& WXUNUSED(event))
         LoadSnippleList();
 }
 
-void VelquorFrm::WxBitmapButtonModifyClick(wxCommandEvent&) {}
-void VelquorFrm::WxBitmapButtonNewSnippleClick(wxCommandEvent&) {}
+void VelquorFrm::WxBitmapButtonModifyClick(wxCommandEvent&)
+{
+    if (m_selectedUid == 0)
+        return;
+    // The editor's defaults are the id, title and style it is always made with;
+    // it destroys itself when it ends.
+    auto* editor = new SnippleEditorDlg(this);
+    if (editor->ShowEditor(m_selectedUid) != 0)
+        LoadSnippleList();
+}
+
+void VelquorFrm::WxBitmapButtonNewSnippleClick(wxCommandEvent&)
+{
+    auto* editor = new SnippleEditorDlg(this);
+    if (editor->ShowEditor(0) != 0)
+        LoadSnippleList();
+}

@@ -1,0 +1,77 @@
+#include "EditorHarness.h"
+
+#include "support/EventPump.h"
+#include "support/FrameFixture.h"
+
+#include "app/VelquorFrm.h"
+#include "shared/wxHotkey.h"
+#include "store/SnippleDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class EditorFromListTest : public FrameFixture
+{
+protected:
+    // Clicks the list page's button; the editor it opens runs the action.
+    void RunFromList(wxWindow* button, const EditorAction& action)
+    {
+        ExpectEditor editor(action);
+        wxTestingModalHook hook(__FILE__, __LINE__, __func__);
+        hook.AddExpectation(editor);
+        Click(button);
+        hook.CheckUnmetExpectations();
+        PumpEvents();
+    }
+};
+
+TEST_F(EditorFromListTest, NewAndModifyReloadTheListOnlyAfterAChange)
+{
+    CreateFrame();
+    ASSERT_NE(nullptr, PublishedDatabase());
+    wxListCtrl* list = m_frame->WxListCtrlVelquor;
+    ASSERT_EQ(0, list->GetItemCount());
+
+    RunFromList(m_frame->WxBitmapButtonNewSnipple,
+                [this](SnippleEditorDlg* dialog)
+                {
+                    EXPECT_EQ(0, dialog->m_uid);
+                    EXPECT_EQ(m_frame, dialog->GetParent());
+                    EnterInput(dialog, {"Greeting", false, true, true, "7", "Hello"});
+                    Click(dialog->WxBitmapButtonSaveSnipple);
+                });
+    ASSERT_EQ(1, list->GetItemCount());
+    EXPECT_EQ("Greeting", list->GetItemText(0, 0));
+    EXPECT_EQ("Ctrl+Alt+7", list->GetItemText(0, 1));
+    ASSERT_EQ(1u, wxHotkey::ms_hotkeys.GetCount());
+    EXPECT_EQ(wxMOD_CONTROL | wxMOD_ALT, wxHotkey::ms_hotkeys[0].modifiers);
+    EXPECT_EQ('7', wxHotkey::ms_hotkeys[0].keycode);
+
+    // Nothing selected: Modify opens nothing (an editor would fail the test).
+    m_frame->m_selectedUid = 0;
+    Click(m_frame->WxBitmapButtonModify);
+
+    const int uid = static_cast<int>(list->GetItemData(0));
+    m_frame->m_selectedUid = uid;
+    // A change made behind the list's back shows only after a reload.
+    PublishedDatabase()->InsertSnipple("Unlisted", "", "t");
+    RunFromList(m_frame->WxBitmapButtonModify,
+                [uid](SnippleEditorDlg* dialog)
+                {
+                    EXPECT_EQ(uid, dialog->m_uid);
+                    EXPECT_EQ("Greeting", dialog->WxEditSnippleTitle->GetValue());
+                    dialog->Close();
+                });
+    EXPECT_EQ(1, list->GetItemCount());
+
+    RunFromList(m_frame->WxBitmapButtonModify,
+                [](SnippleEditorDlg* dialog)
+                {
+                    dialog->WxEditSnippleTitle->SetValue("Greeting changed");
+                    Click(dialog->WxBitmapButtonSaveSnipple);
+                });
+    ASSERT_EQ(2, list->GetItemCount());
+    EXPECT_EQ("Greeting changed", list->GetItemText(0, 0));
+}
+} // namespace

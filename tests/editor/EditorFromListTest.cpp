@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "XClient.h"
 
 #include "support/EventPump.h"
 #include "support/FrameFixture.h"
@@ -8,6 +9,7 @@
 #include "store/SnippleDatabase.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 
 namespace
 {
@@ -23,6 +25,18 @@ protected:
         Click(button);
         hook.CheckUnmetExpectations();
         PumpEvents();
+    }
+
+    static wxString ClipboardText()
+    {
+        wxString text;
+        if (!wxTheClipboard->Open())
+            return "<clipboard not open>";
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+        return text;
     }
 };
 
@@ -73,5 +87,35 @@ TEST_F(EditorFromListTest, NewAndModifyReloadTheListOnlyAfterAChange)
                 });
     ASSERT_EQ(2, list->GetItemCount());
     EXPECT_EQ("Greeting changed", list->GetItemText(0, 0));
+}
+TEST_F(EditorFromListTest, ApostrophesAreStoredShownAndCopiedAsTyped)
+{
+    CreateFrame();
+    ASSERT_NE(nullptr, PublishedDatabase());
+    RunFromList(
+        m_frame->WxBitmapButtonNewSnipple,
+        [](SnippleEditorDlg* dialog)
+        {
+            EnterInput(dialog, {"Bob's 'note'", false, true, true, "7", "it's 'here'\nnext"});
+            Click(dialog->WxBitmapButtonSaveSnipple);
+        });
+    wxListCtrl* list = m_frame->WxListCtrlVelquor;
+    ASSERT_EQ(1, list->GetItemCount());
+    EXPECT_EQ("Bob's 'note'", list->GetItemText(0, 0));
+
+    // The hotkey that the reload registered hands the text over as typed.
+    XClient keyboard;
+    keyboard.Chord({"Control_L", "Alt_L", "7"}, 50);
+    EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "it's 'here'\r\nnext"; }, 3000))
+        << ClipboardText();
+
+    m_frame->m_selectedUid = static_cast<int>(list->GetItemData(0));
+    RunFromList(m_frame->WxBitmapButtonModify,
+                [](SnippleEditorDlg* dialog)
+                {
+                    EXPECT_EQ("Bob's 'note'", dialog->WxEditSnippleTitle->GetValue());
+                    EXPECT_EQ("it's 'here'\nnext", dialog->WxEditSnippleText->GetValue());
+                    dialog->Close();
+                });
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/EventPump.h"
 
 #include "platform/GlobalHotkeys.h"
+#include "platform/X11Display.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -105,6 +106,8 @@ TEST_F(GlobalHotkeys, TheGrabIsHeldUntilUnregistered)
     ASSERT_TRUE(Register(20, wxMOD_CONTROL | wxMOD_ALT, 'J'));
     EXPECT_FALSE(m_other.Grab("j", kXControl | kXAlt));
     ASSERT_TRUE(platform::UnregisterHotKey(m_window, 20));
+    // Two connections: make sure the server has seen our ungrab first.
+    XClient::Sync(platform::X11Display());
     EXPECT_TRUE(m_other.Grab("j", kXControl | kXAlt));
     m_other.Ungrab("j", kXControl | kXAlt);
     m_other.Chord({"Control_L", "Alt_L", "j"});

@@ -74,3 +74,8 @@ std::vector<std::string> XClient::KeysDown()
         }
     return down;
 }
+
+void XClient::Sync(Display* display)
+{
+    XSync(display, False);
+}

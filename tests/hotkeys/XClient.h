@@ -29,6 +29,8 @@ public:
     std::vector<std::string> KeysDown();
 
     Display* display() const { return m_display; }
+    // Waits until the server has handled every request sent on display.
+    static void Sync(Display* display);
 
 private:
     Display* m_display;

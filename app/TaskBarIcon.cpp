@@ -85,7 +85,12 @@ void TaskBarIcon::OnTrayLeftDown(wxTaskBarIconEvent& WXUNUSED(event))
     m_frame->Show(true);
 }
 
-void TaskBarIcon::OnTrayRightDown(wxTaskBarIconEvent& WXUNUSED(event)) {}
+// Nothing of its own; the press goes on to the library's base handler, which
+// opens the menu from it on GTK.
+void TaskBarIcon::OnTrayRightDown(wxTaskBarIconEvent& event)
+{
+    event.Skip();
+}
 
 void TaskBarIcon::OnTrayLeftDClick(wxTaskBarIconEvent& WXUNUSED(event))
 {

@@ -1,0 +1,127 @@
+// The real program with its icon in a tray host: the icon's left button and
+// its menu's Exit, clicked as a user would.
+#include "support/ChildProcess.h"
+#include "support/TestHome.h"
+#include "support/X11TestClient.h"
+
+#include "platform/RegistryKey.h"
+
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
+const char kTrayer[] = "/usr/bin/trayer";
+const int kStartTimeout = 15000;
+
+class TrayProcessTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!wxFileExists(kTrayer))
+            GTEST_SKIP() << "no tray host (trayer) installed";
+        ASSERT_TRUE(m_x11.IsOpen());
+        m_home = std::make_unique<TestHome>();
+        m_exeFolder = TestHome::MakeTempFolder("velquor-exe");
+        m_velquor = CopyVelquorInto(std::string(m_exeFolder.utf8_str()));
+        ASSERT_FALSE(m_velquor.empty()) << "VELQUOR_BINARY must name the built program";
+        wxFileName::Mkdir(m_exeFolder + "/Local", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile(m_exeFolder + "/Local/test.vqd", "wb").Close();
+        RegistryKey key(kProductKey);
+        key.Create();
+        key.SetValue("VqdFile", wxString("test.vqd"));
+        key.SetValue("HideOnClose", 1L);
+
+        m_trayHost = std::make_unique<ChildProcess>(
+            kTrayer,
+            std::vector<std::string>{"--edge", "top", "--align", "right", "--widthtype", "pixel",
+                                     "--width", "100", "--heighttype", "pixel", "--height", "32"},
+            std::map<std::string, std::string>{});
+        const std::string home(m_home->Path().utf8_str());
+        m_program = std::make_unique<ChildProcess>(
+            m_velquor, std::vector<std::string>{},
+            std::map<std::string, std::string>{{"HOME", home},
+                                               {"XDG_CONFIG_HOME", home + "/.config"}});
+        m_window = m_x11.WaitForWindow(m_program->Pid(), "Velquor", kStartTimeout);
+        ASSERT_NE(0u, m_window);
+        m_icon = WaitForIcon();
+        ASSERT_NE(0u, m_icon) << "the icon was not embedded in the tray host";
+    }
+
+    void TearDown() override
+    {
+        m_program.reset();
+        m_trayHost.reset();
+        if (!m_exeFolder.empty())
+            TestHome::RemoveFolder(m_exeFolder);
+        m_home.reset();
+    }
+
+    // The program's other shown window: the icon that the tray host embeds.
+    unsigned long WaitForIcon()
+    {
+        for (int waited = 0; waited < kStartTimeout; waited += 50)
+        {
+            for (unsigned long window : m_x11.WindowsOfProcess(m_program->Pid()))
+                if (window != m_window)
+                    return window;
+            wxMilliSleep(50);
+        }
+        return 0;
+    }
+
+    int ClickIcon(int button, const char* thenKeys = nullptr)
+    {
+        std::string command = "xdotool mousemove --window " + std::to_string(m_icon) +
+                              " 8 8 click " + std::to_string(button);
+        if (thenKeys)
+            command += std::string(" sleep 1 key ") + thenKeys;
+        return std::system((command + " >/dev/null 2>&1").c_str());
+    }
+
+    bool WaitForMapped(bool mapped)
+    {
+        for (int waited = 0; waited < 5000; waited += 50)
+        {
+            if (m_x11.IsMapped(m_window) == mapped)
+                return true;
+            wxMilliSleep(50);
+        }
+        return false;
+    }
+
+    X11TestClient m_x11;
+    std::unique_ptr<TestHome> m_home;
+    wxString m_exeFolder;
+    std::string m_velquor;
+    std::unique_ptr<ChildProcess> m_trayHost;
+    std::unique_ptr<ChildProcess> m_program;
+    unsigned long m_window = 0;
+    unsigned long m_icon = 0;
+};
+
+TEST_F(TrayProcessTest, ALeftClickShowsTheHiddenWindow)
+{
+    m_x11.RequestClose(m_window);
+    ASSERT_TRUE(WaitForMapped(false));
+    ASSERT_TRUE(m_program->IsRunning());
+
+    EXPECT_EQ(0, ClickIcon(1));
+    EXPECT_TRUE(WaitForMapped(true));
+}
+
+// The menu opens on the right button; its last item is Exit.
+TEST_F(TrayProcessTest, ExitFromTheMenuEndsTheRunWhileHideOnCloseIsOn)
+{
+    EXPECT_EQ(0, ClickIcon(3, "Up Return"));
+    EXPECT_EQ(0, m_program->WaitForExit(10000));
+}
+} // namespace

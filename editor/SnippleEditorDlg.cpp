@@ -26,6 +26,14 @@ void GrowToBestSize(wxWindow* control)
     control->SetMinSize(smallest);
 }
 
+// Registering the handlers a second time only adds duplicates (and a debug
+// line for each), so they are added when the PNG reader is missing.
+void EnsureImageHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+}
+
 // A picture that could not be read leaves the button without one.
 void SetButtonPicture(wxBitmapButton* button, const wxImage& picture)
 {
@@ -50,7 +58,7 @@ SnippleEditorDlg::~SnippleEditorDlg() {}
 
 void SnippleEditorDlg::CreateGUIControls()
 {
-    wxInitAllImageHandlers();
+    EnsureImageHandlers();
 
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(m_mainSizer, true);
@@ -153,7 +161,7 @@ wxBitmapButton* SnippleEditorDlg::AddPictureButton(wxWindowID id, const wxPoint&
 
 void SnippleEditorDlg::LoadButtonPictures()
 {
-    wxInitAllImageHandlers();
+    EnsureImageHandlers();
     m_deleteImage = LoadArchiveImage(kArchive, "ResZip/Icon/Delete.png");
     m_clearImage = LoadArchiveImage(kArchive, "ResZip/Icon/Clear.png");
     m_saveImage = LoadArchiveImage(kArchive, "ResZip/Icon/Save.png");

@@ -35,6 +35,7 @@ public:
     ~PublishedDatabase();
 
     SnippleDatabase& Db() { return *m_db; }
+    wxString Path() const { return m_folder + "/Test.vqd"; }
     long Insert(const wxString& title, const wxString& hotkey, const wxString& text = "text");
     std::vector<StoredSnipple> Rows();
 

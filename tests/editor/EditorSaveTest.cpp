@@ -1,6 +1,7 @@
 #include "EditorHarness.h"
 
 #include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
 
 namespace
 {
@@ -232,5 +233,49 @@ TEST(ReservedHotkeys, RefusedWithTheirReasonsAndNothingElseIs)
          {"", "ctrl+c", "Ctrl+c", "Shift+Ctrl+C", "Ctrl+Alt+Q", "Alt+q", "Ctrl+B", "Ctrl+", "Alt+"})
         EXPECT_FALSE(dialog->IsReservedHotkey(free)) << free;
     dialog->Destroy();
+}
+// The store's own box for a failed statement.
+class ExpectStoreError : public wxExpectModalBase<wxMessageDialog, ExpectStoreError>
+{
+public:
+    explicit ExpectStoreError(const wxString& number) : m_number(number) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* box) const override
+    {
+        EXPECT_EQ("Velquor Error", box->GetTitle());
+        EXPECT_TRUE(box->GetMessage().StartsWith("Error Code : ")) << box->GetMessage();
+        EXPECT_TRUE(box->GetMessage().EndsWith("#" + m_number)) << box->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString m_number;
+};
+
+TEST(EditorStoreFailure, AFailedUpdateIsReportedByTheStoreAndStillEndsWith1)
+{
+    PublishedDatabase db;
+    const long uid = db.Insert("Fixed", "", "old");
+    {
+        // A second connection plants a trigger that refuses every update.
+        wxSQLite3Database other;
+        other.Open(db.Path());
+        other.ExecuteUpdate("CREATE TRIGGER refuse BEFORE UPDATE ON SNIPPLE "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        other.Close();
+    }
+    auto* dialog = new SnippleEditorDlg(nullptr);
+    int result = -1;
+    wxTEST_DIALOG(result = dialog->ShowEditor(uid),
+                  ExpectEditor(
+                      [](SnippleEditorDlg* editor)
+                      {
+                          editor->WxEditSnippleText->SetValue("new");
+                          Click(editor->WxBitmapButtonSaveSnipple);
+                      }),
+                  ExpectStoreError("192"));
+    EXPECT_EQ(1, result);
+    EXPECT_EQ((std::vector<StoredSnipple>{{uid, "Fixed", "", "old"}}), db.Rows());
 }
 } // namespace

@@ -55,6 +55,15 @@ bool WriteSetting(const wxString& name, long value)
     return key.SetValue(name, value);
 }
 
+// The sizes given at creation are too small for GTK's check marks and combo
+// text; the sizers get at least what the control needs.
+void KeepReadable(wxWindow* control)
+{
+    wxSize size = control->GetSize();
+    size.IncTo(control->GetBestSize());
+    control->SetMinSize(size);
+}
+
 void CreateTransparencyRow(VelquorFrm& frame)
 {
     frame.m_transparencySizer = new wxBoxSizer(wxHORIZONTAL);
@@ -74,6 +83,7 @@ void CreateTransparencyRow(VelquorFrm& frame)
         new wxComboBox(frame.WxPanelSettings, VelquorFrm::ID_WXCOMBOBOXTRANSPARENCYRANGE,
                        "100% Opaque", wxPoint(127, 2), wxSize(114, 21), choices, wxCB_READONLY,
                        wxDefaultValidator, "WxComboBoxTransparencyRange");
+    KeepReadable(frame.WxComboBoxTransparencyRange);
     frame.m_transparencySizer->Add(frame.WxComboBoxTransparencyRange, 0, wxALIGN_CENTER | wxALL, 2);
 }
 
@@ -161,26 +171,31 @@ void VelquorFrm::CreateSettingsGroups()
     WxCheckBoxShowOnStartup = new wxCheckBox(
         WxPanelSettings, ID_WXCHECKBOXSHOWONSTARTUP, "Show Velquor on startup", wxPoint(75, 17),
         wxSize(102, 24), 0, wxDefaultValidator, "WxCheckBoxShowOnStartup");
+    KeepReadable(WxCheckBoxShowOnStartup);
     m_settingsGroupSizer->Add(WxCheckBoxShowOnStartup, 0, kExpandFlags, 2);
 
     WxCheckBoxMinimiseOnStartup = new wxCheckBox(
         WxPanelSettings, ID_WXCHECKBOXMINIMISEONSTARTUP, "Minimise Velquor on startup",
         wxPoint(65, 45), wxSize(122, 14), 0, wxDefaultValidator, "WxCheckBoxMinimiseOnStartup");
+    KeepReadable(WxCheckBoxMinimiseOnStartup);
     m_settingsGroupSizer->Add(WxCheckBoxMinimiseOnStartup, 0, kExpandFlags, 2);
 
     WxCheckBoxStayOnTop = new wxCheckBox(
         WxPanelSettings, ID_WXCHECKBOXSTAYONTOP, "Show Velquor on above all other Windows",
         wxPoint(78, 63), wxSize(97, 14), 0, wxDefaultValidator, "WxCheckBoxStayOnTop");
+    KeepReadable(WxCheckBoxStayOnTop);
     m_settingsGroupSizer->Add(WxCheckBoxStayOnTop, 0, kExpandFlags, 2);
 
     WxCheckBoxExitOnClose = new wxCheckBox(
         WxPanelSettings, ID_WXCHECKBOXEXITONCLOSE, "Hide Velquor on using \"Close\" [X] button",
         wxPoint(65, 81), wxSize(122, 17), 0, wxDefaultValidator, "WxCheckBoxExitOnClose");
+    KeepReadable(WxCheckBoxExitOnClose);
     m_settingsGroupSizer->Add(WxCheckBoxExitOnClose, 0, kExpandFlags, 2);
 
     WxCheckBoxActivateNotesURL = new wxCheckBox(
         WxPanelSettings, ID_WXCHECKBOXACTIVATENOTESURL, "Activate URL in Notes as hyperlink",
         wxPoint(80, 102), wxSize(93, 20), 0, wxDefaultValidator, "WxCheckBoxActivateNotesURL");
+    KeepReadable(WxCheckBoxActivateNotesURL);
     m_settingsGroupSizer->Add(WxCheckBoxActivateNotesURL, 1, kExpandFlags, 2);
 
     CreateTransparencyRow(*this);

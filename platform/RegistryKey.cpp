@@ -86,13 +86,16 @@ wxString StripQuotes(const wxString& data)
 bool WriteDesktopEntry(const wxString& path, const wxString& name, const wxString& data)
 {
     const wxFileName file(path);
-    if (!file.DirExists() &&
-        !wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+    if (!file.DirExists() && !wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
     const wxString entry = "[Desktop Entry]\n"
                            "Type=Application\n"
-                           "Name=" + name + "\n"
-                           "Exec=" + DesktopExecArgument(StripQuotes(data)) + "\n"
+                           "Name=" +
+                           name +
+                           "\n"
+                           "Exec=" +
+                           DesktopExecArgument(StripQuotes(data)) +
+                           "\n"
                            "Terminal=false\n"
                            "X-GNOME-Autostart-enabled=true\n";
     const wxString temp = path + ".tmp";
@@ -105,7 +108,8 @@ bool WriteDesktopEntry(const wxString& path, const wxString& name, const wxStrin
 }
 } // namespace
 
-RegistryKey::RegistryKey(const wxString& fullPath) : m_path(RegistryStore::NormaliseKeyPath(fullPath))
+RegistryKey::RegistryKey(const wxString& fullPath)
+    : m_path(RegistryStore::NormaliseKeyPath(fullPath))
 {
 }
 
@@ -203,39 +207,26 @@ bool RegistryKey::SetValue(const wxString& name, long value)
 {
     if (IsRunKey())
         return false;
-    RegistryStore store = RegistryStore::Load(StoreFilePath());
-    RegistryStore::Key* key = store.FindKey(m_path);
-    if (!key)
-        return false;
-    RegistryStore::Value* found = RegistryStore::FindValue(*key, name);
-    if (!found)
-    {
-        key->values.push_back(RegistryStore::Value{name, false, 0, wxString()});
-        found = &key->values.back();
-    }
-    found->isDword = true;
-    found->dword = value;
-    found->text.clear();
-    return store.Save(StoreFilePath());
+    return StoreValue(RegistryStore::Value{name, true, value, wxString()});
 }
 
 bool RegistryKey::SetValue(const wxString& name, const wxString& value)
 {
     if (IsRunKey())
         return Exists() && WriteDesktopEntry(AutostartEntryPath(name), name, value);
+    return StoreValue(RegistryStore::Value{name, false, 0, value});
+}
+
+bool RegistryKey::StoreValue(const RegistryStore::Value& value)
+{
     RegistryStore store = RegistryStore::Load(StoreFilePath());
     RegistryStore::Key* key = store.FindKey(m_path);
     if (!key)
         return false;
-    RegistryStore::Value* found = RegistryStore::FindValue(*key, name);
-    if (!found)
-    {
-        key->values.push_back(RegistryStore::Value{name, false, 0, wxString()});
-        found = &key->values.back();
-    }
-    found->isDword = false;
-    found->dword = 0;
-    found->text = value;
+    if (RegistryStore::Value* found = RegistryStore::FindValue(*key, value.name))
+        *found = value;
+    else
+        key->values.push_back(value);
     return store.Save(StoreFilePath());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RegistryStore.h"
+
 #include <wx/string.h>
 
 // A key of the current user's registry, named by its full path such as
@@ -42,6 +44,8 @@ public:
 
 private:
     bool IsRunKey() const;
+    // Adds or replaces the value in this key; false when the key is missing.
+    bool StoreValue(const RegistryStore::Value& value);
 
     wxString m_path;
 };

@@ -34,12 +34,23 @@ wxString Unquote(const wxString& quoted, bool* ok)
             return wxString();
         switch (static_cast<wxChar>(inner[i].GetValue()))
         {
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case '0': out += wxUniChar(0); break;
-        default: return wxString();
+        case '\\':
+            out += '\\';
+            break;
+        case '"':
+            out += '"';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '0':
+            out += wxUniChar(0);
+            break;
+        default:
+            return wxString();
         }
     }
     *ok = true;
@@ -53,12 +64,23 @@ wxString Quote(const wxString& text)
     {
         switch (static_cast<wxChar>(c.GetValue()))
         {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case 0: out += "\\0"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case 0:
+            out += "\\0";
+            break;
+        default:
+            out += c;
         }
     }
     return out + "\"";

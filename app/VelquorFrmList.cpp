@@ -90,6 +90,7 @@ void VelquorFrm::LoadSnippleList()
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
 
+        wxArrayString titles;
         int count = 0;
         while (rows.NextRow())
         {
@@ -107,9 +108,11 @@ void VelquorFrm::LoadSnippleList()
             WxListCtrlVelquor->InsertItem(count, title, picture);
             WxListCtrlVelquor->SetItemData(count, uid);
             WxListCtrlVelquor->SetItem(count, 1, hotkey);
-            WxComboBoxLookup->Append(title);
+            titles.Add(title);
             ++count;
         }
+        // One insertion for all titles: GTK's combo box pays per call.
+        WxComboBoxLookup->Append(titles);
         m_snippleCount = count;
     }
     ColourListRows(WxListCtrlVelquor, m_snippleCount);

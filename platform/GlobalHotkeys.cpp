@@ -2,6 +2,7 @@
 
 #include "platform/X11Display.h"
 
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <X11/XKBlib.h>
@@ -156,6 +157,24 @@ void Release(Display* display, Grab& grab)
     grab.xkeycode = 0;
 }
 
+struct PendingPress
+{
+    wxWeakRef<wxWindow> window;
+    wxKeyEvent event;
+};
+
+gboolean HandlePress(gpointer data)
+{
+    PendingPress* press = static_cast<PendingPress*>(data);
+    if (press->window)
+        press->window->HandleWindowEvent(press->event);
+    delete press;
+    return G_SOURCE_REMOVE;
+}
+
+// Handled from the main loop right after GDK's dispatch, not inside it: a
+// handler that runs a nested loop (an error box) must not do so within the
+// filter. High priority keeps the press ahead of redraws and idle work.
 void Deliver(const Grab& grab)
 {
     wxKeyEvent event(wxEVT_HOTKEY);
@@ -165,9 +184,7 @@ void Deliver(const Grab& grab)
     event.SetShiftDown((grab.modifiers & wxMOD_SHIFT) != 0);
     event.SetControlDown((grab.modifiers & wxMOD_CONTROL) != 0);
     event.SetAltDown((grab.modifiers & wxMOD_ALT) != 0);
-    // Queued, not handled here: a handler that runs a nested loop (an error
-    // box) must not do it inside GDK's event dispatch.
-    grab.window->GetEventHandler()->AddPendingEvent(event);
+    g_idle_add_full(G_PRIORITY_HIGH, HandlePress, new PendingPress{grab.window, event}, nullptr);
 }
 
 GdkFilterReturn OnRootEvent(GdkXEvent* native, GdkEvent*, gpointer)

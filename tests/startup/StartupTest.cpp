@@ -103,6 +103,10 @@ TEST_F(StartupTest, StartMinimizedLeavesTheWindowHidden)
     // Long enough for a normal start to map its window.
     wxMilliSleep(3000);
     EXPECT_TRUE(m_x11.WindowsOfProcess(velquor.Pid()).empty());
+    // Alt+Q shows the window, fully built.
+    EXPECT_EQ(0, std::system("xdotool key alt+q"));
+    const unsigned long window = m_x11.WaitForWindow(velquor.Pid(), "Velquor", 5000);
+    EXPECT_NE(0u, window);
     EXPECT_TRUE(velquor.IsRunning());
 }
 

@@ -106,6 +106,8 @@ TEST_F(EditorFromListTest, ApostrophesAreStoredShownAndCopiedAsTyped)
     // The hotkey that the reload registered hands the text over as typed.
     XClient keyboard;
     keyboard.Chord({"Control_L", "Alt_L", "7"}, 50);
+    // Reading the clipboard holds it open in a nested loop: let the press land.
+    PumpEvents(300);
     EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "it's 'here'\r\nnext"; }, 3000))
         << ClipboardText();
 

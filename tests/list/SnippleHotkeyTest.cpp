@@ -31,6 +31,9 @@ protected:
     }
     bool ClipboardBecomes(const wxString& text)
     {
+        // Reading the clipboard runs a nested loop that holds it open; a press
+        // handled inside that loop could not write it. Let the press land first.
+        PumpEvents(300);
         return PumpUntil([&] { return ClipboardText() == text; }, 2000);
     }
     // The handler as a press of these modifiers and key would reach it.

@@ -250,7 +250,7 @@ TEST_F(DatabaseFilesTest, RefusesNamesThatLeaveTheDataFolder)
 {
     CreateFrame();
     SnippleDatabase* active = PublishedDatabase();
-    const wxString outside = TestHome::MakeTempFolder("velquor-outside");
+    const wxString outside = MakeScratchFolder("velquor-outside");
     for (const wxString& answer : {wxString("a/b"), wxString("../up"), wxString("."),
                                    wxString(".."), wxString("/") + outside + "/abs"})
     {
@@ -266,7 +266,6 @@ TEST_F(DatabaseFilesTest, RefusesNamesThatLeaveTheDataFolder)
     EXPECT_FALSE(wxFileExists(m_exeFolder + "/up.vqd"));
     EXPECT_FALSE(wxFileExists(outside + "/abs.vqd"));
     EXPECT_FALSE(wxDirExists(DataFolder() + "/a"));
-    TestHome::RemoveFolder(outside);
 }
 
 TEST_F(DatabaseFilesTest, AFileThatCannotBeOpenedPublishesNothingAndSaysWhich)
@@ -356,7 +355,7 @@ TEST_F(DatabaseFilesTest, ExportCopiesTheActiveFileOverATarget)
 {
     CreateFrame();
     ASSERT_TRUE(PublishedDatabase()->InsertSnipple("exported", "", "text"));
-    const wxString outside = TestHome::MakeTempFolder("velquor-export");
+    const wxString outside = MakeScratchFolder("velquor-export");
     const wxString target = outside + "/copy.vqd";
     WriteBytes(target, "old");
 
@@ -375,7 +374,6 @@ TEST_F(DatabaseFilesTest, ExportCopiesTheActiveFileOverATarget)
     wxFileName::Mkdir(outside + "/folder.vqd");
     wxTEST_DIALOG(Click(kExport), ExpectFile(outside + "/folder.vqd"),
                   ExpectBox("Export failed.", wxICON_ERROR));
-    TestHome::RemoveFolder(outside);
 }
 
 TEST_F(DatabaseFilesTest, ExportOntoTheActiveFileKeepsItsConnection)
@@ -390,7 +388,7 @@ TEST_F(DatabaseFilesTest, ExportOntoTheActiveFileKeepsItsConnection)
 
 TEST_F(DatabaseFilesTest, ImportReplacesAnInactiveFileAndChoosesNothing)
 {
-    const wxString outside = TestHome::MakeTempFolder("velquor-import");
+    const wxString outside = MakeScratchFolder("velquor-import");
     MakeDatabaseWithSnipple(outside + "/other.vqd", "imported");
     // Made before the dialog first looks at the folder: it does not watch it.
     WriteBytes(outside + "/folder.vqd", "new");
@@ -417,12 +415,11 @@ TEST_F(DatabaseFilesTest, ImportReplacesAnInactiveFileAndChoosesNothing)
     wxTEST_DIALOG(Click(kImport), ExpectFile(outside + "/folder.vqd"),
                   ExpectBox("Import failed.", wxICON_ERROR));
     EXPECT_TRUE(wxDirExists(DataFolder() + "/folder.vqd"));
-    TestHome::RemoveFolder(outside);
 }
 
 TEST_F(DatabaseFilesTest, ImportOntoTheActiveNameReopensTheNewFile)
 {
-    const wxString outside = TestHome::MakeTempFolder("velquor-import");
+    const wxString outside = MakeScratchFolder("velquor-import");
     MakeDatabaseWithSnipple(outside + "/test.vqd", "imported");
     CreateFrame();
     SnippleDatabase* before = PublishedDatabase();
@@ -438,7 +435,6 @@ TEST_F(DatabaseFilesTest, ImportOntoTheActiveNameReopensTheNewFile)
     ASSERT_TRUE(after->InsertSnipple("written", "", "text"));
     SnippleDatabase reader(ActiveFilePath());
     EXPECT_EQ((std::vector<wxString>{"imported", "written"}), SnippleTitles(&reader));
-    TestHome::RemoveFolder(outside);
 }
 
 TEST_F(DatabaseFilesTest, ADataFolderThatCannotBeMadeLeavesAnEmptyList)
@@ -469,7 +465,7 @@ TEST_F(DatabaseFilesTest, ADataFolderThatCannotBeMadeLeavesAnEmptyList)
 }
 TEST_F(DatabaseFilesTest, EveryReopenReloadsTheListAndTheNotes)
 {
-    const wxString outside = TestHome::MakeTempFolder("velquor-import");
+    const wxString outside = MakeScratchFolder("velquor-import");
     wxRemoveFile(ActiveFilePath());
     SeedDatabase(ActiveFilePath(), "active", "active note");
     SeedDatabase(DataFolder() + "/other.vqd", "other", "other note");
@@ -516,6 +512,5 @@ TEST_F(DatabaseFilesTest, EveryReopenReloadsTheListAndTheNotes)
         EXPECT_EQ(road.title, m_frame->WxListCtrlVelquor->GetItemText(0));
         EXPECT_EQ(road.note, g_notesPages[0]->GetValue());
     }
-    TestHome::RemoveFolder(outside);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
+#include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -37,6 +38,12 @@ void FrameFixture::SetUp()
     key.SetValue("VqdFile", wxString("test.vqd"));
 }
 
+wxString FrameFixture::MakeScratchFolder(const wxString& prefix)
+{
+    m_scratchFolders.push_back(TestHome::MakeTempFolder(prefix));
+    return m_scratchFolders.back();
+}
+
 VelquorFrm* FrameFixture::CreateFrame()
 {
     m_frame = new VelquorFrm(nullptr);
@@ -56,12 +63,17 @@ void FrameFixture::DestroyFrame()
     wxResourceManager::Set("SQLDATABASE", nullptr);
     m_frame->Destroy();
     m_frame = nullptr;
+    // Idle time is when wx really deletes the window, with its dialogs.
+    wxTheApp->ProcessIdle();
     PumpEvents();
 }
 
 void FrameFixture::TearDown()
 {
     DestroyFrame();
+    for (const wxString& folder : m_scratchFolders)
+        TestHome::RemoveFolder(folder);
+    m_scratchFolders.clear();
     SetExecutableFolderForTests(wxString());
     TestHome::RemoveFolder(m_exeFolder);
     m_home.reset();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class VelquorFrm;
 class SnippleDatabase;
@@ -24,6 +25,11 @@ protected:
     VelquorFrm* CreateFrame();
     void DestroyFrame();
 
+    // A temporary folder removed only after the window has gone: a file
+    // dialog of the window that still browses a removed folder shows GTK's
+    // own error box, which no test can answer.
+    wxString MakeScratchFolder(const wxString& prefix);
+
     wxString DataFolder() const { return m_exeFolder + "/Local"; }
     wxString ActiveFilePath() const { return DataFolder() + "/test.vqd"; }
     static const char* ProductKey();
@@ -33,4 +39,5 @@ protected:
     std::unique_ptr<TestHome> m_home;
     wxString m_exeFolder;
     VelquorFrm* m_frame = nullptr;
+    std::vector<wxString> m_scratchFolders;
 };

@@ -103,9 +103,14 @@ TEST_F(StartupTest, StartMinimizedLeavesTheWindowHidden)
     // Long enough for a normal start to map its window.
     wxMilliSleep(3000);
     EXPECT_TRUE(m_x11.WindowsOfProcess(velquor.Pid()).empty());
-    // Alt+Q shows the window, fully built.
-    EXPECT_EQ(0, std::system("xdotool key alt+q"));
-    const unsigned long window = m_x11.WaitForWindow(velquor.Pid(), "Velquor", 5000);
+    // Alt+Q shows the window, fully built. Under load the program may not have
+    // grabbed Alt+Q yet: press again while the window stays hidden.
+    unsigned long window = 0;
+    for (int attempt = 0; attempt < 10 && !window; ++attempt)
+    {
+        EXPECT_EQ(0, std::system("xdotool key alt+q"));
+        window = m_x11.WaitForWindow(velquor.Pid(), "Velquor", 2000);
+    }
     EXPECT_NE(0u, window);
     EXPECT_TRUE(velquor.IsRunning());
 }

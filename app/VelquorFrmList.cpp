@@ -2,6 +2,7 @@
 #include "app/VelquorFrm.h"
 
 #include "editor/SnippleEditorDlg.h"
+#include "platform/SortedComboBox.h"
 #include "shared/wxHotkey.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
@@ -64,9 +65,9 @@ void VelquorFrm::CreateListPage()
                                               wxPoint(1, 2), wxSize(21, 21), 0, "staticBitmap");
     m_lookupSizer->Add(WxStaticBitmapLookup, 0, wxALIGN_CENTER | wxALL, 1);
 
-    WxComboBoxLookup =
-        new wxComboBox(WxPanelVelquor, ID_WXCOMBOBOXLOOKUP, "", wxPoint(25, 2), wxSize(80, 21),
-                       wxArrayString(), wxCB_SORT, wxDefaultValidator, "WxComboBoxLookup");
+    WxComboBoxLookup = new platform::SortedComboBox(WxPanelVelquor, ID_WXCOMBOBOXLOOKUP, "",
+                                                    wxPoint(25, 2), wxSize(80, 21), wxCB_SORT,
+                                                    wxDefaultValidator, "WxComboBoxLookup");
     m_lookupSizer->Add(WxComboBoxLookup, 1, wxEXPAND | wxALL, 2);
 
     m_listSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -85,7 +86,7 @@ void VelquorFrm::LoadSnippleList()
     if (db && db->SelectSnipples(rows))
     {
         WxListCtrlVelquor->DeleteAllItems();
-        WxComboBoxLookup->Clear();
+        WxComboBoxLookup->SetValue(wxEmptyString);
         wxHotkey hotkeys;
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
@@ -111,8 +112,7 @@ void VelquorFrm::LoadSnippleList()
             titles.Add(title);
             ++count;
         }
-        // One insertion for all titles: GTK's combo box pays per call.
-        WxComboBoxLookup->Append(titles);
+        static_cast<platform::SortedComboBox*>(WxComboBoxLookup)->ReplaceItems(titles);
         m_snippleCount = count;
     }
     ColourListRows(WxListCtrlVelquor, m_snippleCount);

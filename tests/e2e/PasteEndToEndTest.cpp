@@ -2,11 +2,9 @@
 // Snipples, a second application's text field has the focus, a hotkey is
 // pressed, and the Snipple's text appears in that field.
 #include "PipedProcess.h"
-#include "support/ChildProcess.h"
-#include "support/TestHome.h"
+#include "support/InstalledVelquor.h"
 #include "support/X11TestClient.h"
 
-#include "platform/RegistryKey.h"
 #include "store/SnippleDatabase.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +24,6 @@
 
 namespace
 {
-const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
 
 struct Snipple
 {
@@ -109,38 +106,26 @@ protected:
     {
         ASSERT_TRUE(m_x11.IsOpen());
         ASSERT_TRUE(m_keyboard.IsOpen());
-        m_home = std::make_unique<TestHome>();
-        m_exeFolder = TestHome::MakeTempFolder("velquor-e2e");
-        m_velquorPath = CopyVelquorInto(std::string(m_exeFolder.utf8_str()));
-        ASSERT_FALSE(m_velquorPath.empty()) << "VELQUOR_BINARY must name the built program";
-        const wxString local = m_exeFolder + "/Local";
-        wxFileName::Mkdir(local, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        m_install = std::make_unique<InstalledVelquor>("e2e.vqd");
+        ASSERT_TRUE(m_install->IsInstalled()) << "VELQUOR_BINARY must name the built program";
         {
-            SnippleDatabase db(local + "/e2e.vqd");
+            SnippleDatabase db(m_install->DatabasePath());
             for (const Snipple& s : kSnipples)
                 ASSERT_TRUE(db.InsertSnipple(s.title, s.hotkey, s.text));
             db.CloseDatabase();
         }
-        RegistryKey key(kProductKey);
-        key.Create();
-        key.SetValue("VqdFile", wxString("e2e.vqd"));
-        m_textFile = std::string(m_exeFolder.utf8_str()) + "/target.txt";
+        m_textFile = std::string(m_install->Folder().utf8_str()) + "/target.txt";
     }
     void TearDown() override
     {
         m_target.reset();
-        m_velquor.reset();
-        TestHome::RemoveFolder(m_exeFolder);
-        m_home.reset();
+        m_velquor = nullptr;
+        m_install.reset();
     }
 
     void StartVelquor()
     {
-        const std::string home(m_home->Path().utf8_str());
-        m_velquor = std::make_unique<ChildProcess>(
-            m_velquorPath, std::vector<std::string>{},
-            std::map<std::string, std::string>{{"HOME", home},
-                                               {"XDG_CONFIG_HOME", home + "/.config"}});
+        m_velquor = &m_install->Start();
         m_velquorWindow = m_x11.WaitForWindow(m_velquor->Pid(), "Velquor", 15000);
         ASSERT_NE(0u, m_velquorWindow) << "the main window did not appear";
     }
@@ -188,11 +173,9 @@ protected:
 
     X11TestClient m_x11;
     Keyboard m_keyboard;
-    std::unique_ptr<TestHome> m_home;
-    wxString m_exeFolder;
-    std::string m_velquorPath;
+    std::unique_ptr<InstalledVelquor> m_install;
     std::string m_textFile;
-    std::unique_ptr<ChildProcess> m_velquor;
+    ChildProcess* m_velquor = nullptr;
     std::unique_ptr<PipedProcess> m_target;
     unsigned long m_velquorWindow = 0;
 };

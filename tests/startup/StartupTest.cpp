@@ -1,15 +1,11 @@
 // Start-up and shutdown of the real program, each run in a process of its own
 // with a home and an executable folder of its own.
-#include "support/ChildProcess.h"
-#include "support/TestHome.h"
+#include "support/InstalledVelquor.h"
 #include "support/X11TestClient.h"
 
 #include "app/VelquorFrmApp.h"
-#include "platform/RegistryKey.h"
 
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
-#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -18,7 +14,6 @@
 
 namespace
 {
-const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
 const int kStartTimeout = 15000;
 
 class StartupTest : public testing::Test
@@ -27,35 +22,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_x11.IsOpen());
-        m_home = std::make_unique<TestHome>();
-        m_exeFolder = TestHome::MakeTempFolder("velquor-exe");
-        m_velquor = CopyVelquorInto(std::string(m_exeFolder.utf8_str()));
-        ASSERT_FALSE(m_velquor.empty()) << "VELQUOR_BINARY must name the built program";
-        const wxString local = m_exeFolder + "/Local";
-        wxFileName::Mkdir(local, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        wxFFile(local + "/test.vqd", "wb").Close();
-        RegistryKey key(kProductKey);
-        key.Create();
-        key.SetValue("VqdFile", wxString("test.vqd"));
+        m_velquor = std::make_unique<InstalledVelquor>();
+        ASSERT_TRUE(m_velquor->IsInstalled()) << "VELQUOR_BINARY must name the built program";
     }
-    void TearDown() override
-    {
-        m_children.clear();
-        TestHome::RemoveFolder(m_exeFolder);
-        m_home.reset();
-    }
+    void TearDown() override { m_velquor.reset(); }
 
-    void SetSetting(const char* name, long value) { RegistryKey(kProductKey).SetValue(name, value); }
-
-    ChildProcess& Start(const wxString& home)
-    {
-        const std::string h(home.utf8_str());
-        m_children.push_back(std::make_unique<ChildProcess>(
-            m_velquor, std::vector<std::string>{},
-            std::map<std::string, std::string>{{"HOME", h}, {"XDG_CONFIG_HOME", h + "/.config"}}));
-        return *m_children.back();
-    }
-    ChildProcess& Start() { return Start(m_home->Path()); }
+    void SetSetting(const char* name, long value) { m_velquor->SetSetting(name, value); }
+    ChildProcess& Start() { return m_velquor->Start(); }
+    ChildProcess& Start(const wxString& home) { return m_velquor->Start(home); }
 
     unsigned long WaitForMainWindow(ChildProcess& child)
     {
@@ -63,10 +37,7 @@ protected:
     }
 
     X11TestClient m_x11;
-    std::unique_ptr<TestHome> m_home;
-    wxString m_exeFolder;
-    std::string m_velquor;
-    std::vector<std::unique_ptr<ChildProcess>> m_children;
+    std::unique_ptr<InstalledVelquor> m_velquor;
 };
 
 TEST_F(StartupTest, ShowsTheWindowAndHidesItOnCloseWhileHideOnCloseIsOn)

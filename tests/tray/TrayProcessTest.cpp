@@ -1,10 +1,8 @@
 // The real program with its icon in a tray host: the icon's left button and
 // its menu's Exit, clicked as a user would.
-#include "support/ChildProcess.h"
-#include "support/TestHome.h"
+#include "support/InstalledVelquor.h"
 #include "support/X11TestClient.h"
 
-#include "platform/RegistryKey.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
@@ -17,7 +15,6 @@
 
 namespace
 {
-const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
 const char kTrayer[] = "/usr/bin/trayer";
 const int kStartTimeout = 15000;
 
@@ -29,27 +26,16 @@ protected:
         if (!wxFileExists(kTrayer))
             GTEST_SKIP() << "no tray host (trayer) installed";
         ASSERT_TRUE(m_x11.IsOpen());
-        m_home = std::make_unique<TestHome>();
-        m_exeFolder = TestHome::MakeTempFolder("velquor-exe");
-        m_velquor = CopyVelquorInto(std::string(m_exeFolder.utf8_str()));
-        ASSERT_FALSE(m_velquor.empty()) << "VELQUOR_BINARY must name the built program";
-        wxFileName::Mkdir(m_exeFolder + "/Local", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        wxFFile(m_exeFolder + "/Local/test.vqd", "wb").Close();
-        RegistryKey key(kProductKey);
-        key.Create();
-        key.SetValue("VqdFile", wxString("test.vqd"));
-        key.SetValue("HideOnClose", 1L);
+        m_install = std::make_unique<InstalledVelquor>();
+        ASSERT_TRUE(m_install->IsInstalled()) << "VELQUOR_BINARY must name the built program";
+        m_install->SetSetting("HideOnClose", 1);
 
         m_trayHost = std::make_unique<ChildProcess>(
             kTrayer,
             std::vector<std::string>{"--edge", "top", "--align", "right", "--widthtype", "pixel",
                                      "--width", "100", "--heighttype", "pixel", "--height", "32"},
             std::map<std::string, std::string>{});
-        const std::string home(m_home->Path().utf8_str());
-        m_program = std::make_unique<ChildProcess>(
-            m_velquor, std::vector<std::string>{},
-            std::map<std::string, std::string>{{"HOME", home},
-                                               {"XDG_CONFIG_HOME", home + "/.config"}});
+        m_program = &m_install->Start();
         m_window = m_x11.WaitForWindow(m_program->Pid(), "Velquor", kStartTimeout);
         ASSERT_NE(0u, m_window);
         m_icon = WaitForIcon();
@@ -58,11 +44,9 @@ protected:
 
     void TearDown() override
     {
-        m_program.reset();
+        m_program = nullptr;
+        m_install.reset();
         m_trayHost.reset();
-        if (!m_exeFolder.empty())
-            TestHome::RemoveFolder(m_exeFolder);
-        m_home.reset();
     }
 
     // The program's other shown window: the icon that the tray host embeds.
@@ -99,11 +83,9 @@ protected:
     }
 
     X11TestClient m_x11;
-    std::unique_ptr<TestHome> m_home;
-    wxString m_exeFolder;
-    std::string m_velquor;
+    std::unique_ptr<InstalledVelquor> m_install;
     std::unique_ptr<ChildProcess> m_trayHost;
-    std::unique_ptr<ChildProcess> m_program;
+    ChildProcess* m_program = nullptr;
     unsigned long m_window = 0;
     unsigned long m_icon = 0;
 };

@@ -1,12 +1,9 @@
 // The editor in the real program: New on the list page, a Snipple typed in
 // and saved, and its new hotkey pastes it into another application.
 #include "PipedProcess.h"
-#include "support/ChildProcess.h"
-#include "support/TestHome.h"
+#include "support/InstalledVelquor.h"
 #include "support/X11TestClient.h"
 
-#include "platform/RegistryKey.h"
-#include "store/SnippleDatabase.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
@@ -22,7 +19,6 @@
 
 namespace
 {
-const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
 
 void Sleep(int ms)
 {
@@ -54,36 +50,23 @@ protected:
         ASSERT_TRUE(m_x11.IsOpen());
         m_display = XOpenDisplay(nullptr);
         ASSERT_NE(nullptr, m_display);
-        m_home = std::make_unique<TestHome>();
-        m_exeFolder = TestHome::MakeTempFolder("velquor-editor-e2e");
-        m_velquorPath = CopyVelquorInto(std::string(m_exeFolder.utf8_str()));
-        ASSERT_FALSE(m_velquorPath.empty()) << "VELQUOR_BINARY must name the built program";
-        const wxString local = m_exeFolder + "/Local";
-        wxFileName::Mkdir(local, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        m_databasePath = local + "/e2e.vqd";
-        SnippleDatabase(m_databasePath).CloseDatabase();
-        RegistryKey key(kProductKey);
-        key.Create();
-        key.SetValue("VqdFile", wxString("e2e.vqd"));
-        m_textFile = std::string(m_exeFolder.utf8_str()) + "/target.txt";
+        m_install = std::make_unique<InstalledVelquor>("e2e.vqd");
+        ASSERT_TRUE(m_install->IsInstalled()) << "VELQUOR_BINARY must name the built program";
+        m_databasePath = m_install->DatabasePath();
+        m_textFile = std::string(m_install->Folder().utf8_str()) + "/target.txt";
     }
     void TearDown() override
     {
         m_target.reset();
-        m_velquor.reset();
+        m_velquor = nullptr;
         if (m_display)
             XCloseDisplay(m_display);
-        TestHome::RemoveFolder(m_exeFolder);
-        m_home.reset();
+        m_install.reset();
     }
 
     void StartVelquor()
     {
-        const std::string home(m_home->Path().utf8_str());
-        m_velquor = std::make_unique<ChildProcess>(
-            m_velquorPath, std::vector<std::string>{},
-            std::map<std::string, std::string>{{"HOME", home},
-                                               {"XDG_CONFIG_HOME", home + "/.config"}});
+        m_velquor = &m_install->Start();
         m_mainWindow = m_x11.WaitForWindow(m_velquor->Pid(), "Velquor", 15000);
         ASSERT_NE(0u, m_mainWindow) << "the main window did not appear";
     }
@@ -139,12 +122,10 @@ protected:
 
     X11TestClient m_x11;
     Display* m_display = nullptr;
-    std::unique_ptr<TestHome> m_home;
-    wxString m_exeFolder;
+    std::unique_ptr<InstalledVelquor> m_install;
     wxString m_databasePath;
-    std::string m_velquorPath;
     std::string m_textFile;
-    std::unique_ptr<ChildProcess> m_velquor;
+    ChildProcess* m_velquor = nullptr;
     std::unique_ptr<PipedProcess> m_target;
     unsigned long m_mainWindow = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/VelquorFrmIcons.h"
 #include "platform/WindowOpacity.h"
+#include "shared/ArchiveImage.h"
 
 #include <wx/app.h>
 
@@ -88,7 +89,7 @@ VelquorFrm::~VelquorFrm()
 
 void VelquorFrm::CreateGUIControls()
 {
-    wxInitAllImageHandlers();
+    EnsureImageHandlers();
     WxAuiManager1 = new wxAuiManager(this, wxAUI_MGR_DEFAULT);
 
     WxAuiNotebook1 = new wxAuiNotebook(this, ID_WXAUINOTEBOOK1, wxPoint(3, 6), wxSize(359, 440),

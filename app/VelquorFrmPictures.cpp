@@ -31,7 +31,7 @@ void InsertListColumn(wxListCtrl* list, long column, const wxString& heading, in
 
 void VelquorFrm::LoadImages()
 {
-    wxInitAllImageHandlers();
+    EnsureImageHandlers();
 
     WxStaticBitmapLogo->SetBitmap(
         wxBitmap(LoadArchiveImage("ResZip.zip", "ResZip/Logo/Velquor.png")));

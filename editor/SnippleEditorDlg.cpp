@@ -26,14 +26,6 @@ void GrowToBestSize(wxWindow* control)
     control->SetMinSize(smallest);
 }
 
-// Registering the handlers a second time only adds duplicates (and a debug
-// line for each), so they are added when the PNG reader is missing.
-void EnsureImageHandlers()
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
-}
-
 // A picture that could not be read leaves the button without one.
 void SetButtonPicture(wxBitmapButton* button, const wxImage& picture)
 {

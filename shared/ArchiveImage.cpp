@@ -37,3 +37,9 @@ void RegisterResourceArchive()
     wxMemoryFSHandler::AddFileWithMimeType("ResZip.zip", g_resZipData, g_resZipDataSize,
                                            "application/zip");
 }
+
+void EnsureImageHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+}

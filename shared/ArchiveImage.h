@@ -13,3 +13,7 @@ wxImage LoadArchiveImage(const wxString& archive, const wxString& entry);
 // Makes the built-in archive readable as "memory:ResZip.zip#zip:..." (the
 // archive and memory file-system handlers, then the archive's bytes).
 void RegisterResourceArchive();
+
+// Registers all of the library's image-format handlers once; a repeated call
+// changes nothing (the library itself would add duplicates).
+void EnsureImageHandlers();

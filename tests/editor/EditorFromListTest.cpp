@@ -1,6 +1,7 @@
 #include "EditorHarness.h"
 #include "XClient.h"
 
+#include "support/ClipboardText.h"
 #include "support/EventPump.h"
 #include "support/FrameFixture.h"
 
@@ -25,18 +26,6 @@ protected:
         Click(button);
         hook.CheckUnmetExpectations();
         PumpEvents();
-    }
-
-    static wxString ClipboardText()
-    {
-        wxString text;
-        if (!wxTheClipboard->Open())
-            return "<clipboard not open>";
-        wxTextDataObject data;
-        if (wxTheClipboard->GetData(data))
-            text = data.GetText();
-        wxTheClipboard->Close();
-        return text;
     }
 };
 

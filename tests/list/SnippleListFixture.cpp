@@ -34,14 +34,3 @@ VelquorFrm* SnippleListFixture::CreateFrameWith(const std::vector<SeedSnipple>& 
     return frame;
 }
 
-wxString SnippleListFixture::ClipboardText()
-{
-    wxString text;
-    if (!wxTheClipboard->Open())
-        return "<clipboard not open>";
-    wxTextDataObject data;
-    if (wxTheClipboard->GetData(data))
-        text = data.GetText();
-    wxTheClipboard->Close();
-    return text;
-}

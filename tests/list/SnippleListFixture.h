@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ClipboardText.h"
 #include "support/FrameFixture.h"
 
 #include <wx/string.h>
@@ -19,5 +20,4 @@ class SnippleListFixture : public FrameFixture
 {
 protected:
     VelquorFrm* CreateFrameWith(const std::vector<SeedSnipple>& snipples);
-    static wxString ClipboardText();
 };

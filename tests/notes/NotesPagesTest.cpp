@@ -1,5 +1,6 @@
 #include "NotesFixture.h"
 
+#include "support/ClipboardText.h"
 #include "support/EventPump.h"
 #include "support/WxPrinters.h"
 
@@ -63,11 +64,7 @@ TEST_F(NotesPagesTest, CopyAllPutsThePageShownOnTheClipboardWithCrLf)
     g_notesPages[5]->SetValue("line one\nline two\n");
     ShowNotesPage(5);
     Click(VelquorFrm::ID_WXBITMAPBUTTONCOPYMYNOTES);
-    wxTextDataObject data;
-    ASSERT_TRUE(wxTheClipboard->Open());
-    EXPECT_TRUE(wxTheClipboard->GetData(data));
-    wxTheClipboard->Close();
-    EXPECT_EQ("line one\r\nline two\r\n", data.GetText());
+    EXPECT_EQ("line one\r\nline two\r\n", ClipboardText());
     EXPECT_EQ("line one\nline two\n", g_notesPages[5]->GetValue());
 }
 

@@ -35,11 +35,11 @@ bool FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& tex
     wxSQLite3ResultSet rows;
     if (!db->SelectSnipples(rows))
         return false;
-    while (rows.NextRow())
+    while (db->NextSnippleRow(rows))
     {
-        if (rows.GetString("hotkey", wxEmptyString) == pressed)
+        if (SnippleDatabase::ReadText(rows, "hotkey") == pressed)
         {
-            text = rows.GetString("template", wxEmptyString);
+            text = SnippleDatabase::ReadText(rows, "template");
             return true;
         }
     }

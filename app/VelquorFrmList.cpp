@@ -93,10 +93,10 @@ void VelquorFrm::LoadSnippleList()
 
         wxArrayString titles;
         int count = 0;
-        while (rows.NextRow())
+        while (db->NextSnippleRow(rows))
         {
-            const wxString title = rows.GetString("title", wxEmptyString);
-            const wxString hotkey = rows.GetString("hotkey", wxEmptyString);
+            const wxString title = SnippleDatabase::ReadText(rows, "title");
+            const wxString hotkey = SnippleDatabase::ReadText(rows, "hotkey");
             const int uid = rows.GetInt("uid", 0);
             int picture = kBlankPicture;
             if (!hotkey.empty())

@@ -114,10 +114,10 @@ void VelquorFrm::LoadNotes()
     // Shared by all rows: a colour text that does not convert keeps the
     // colour of the row before.
     wxColour colour;
-    for (int k = 0; rows.NextRow(); ++k)
+    for (int k = 0; db->NextNoteRow(rows); ++k)
     {
-        const wxString text = rows.GetString("mynotestext", wxEmptyString);
-        colour.Set(rows.GetString("mynotescolour", wxEmptyString));
+        const wxString text = SnippleDatabase::ReadText(rows, "mynotestext");
+        colour.Set(SnippleDatabase::ReadText(rows, "mynotescolour"));
         if (k > 25)
             continue;
         g_notesPages[k]->SetValue(text);

@@ -288,9 +288,9 @@ bool SnippleDatabase::FindSnippleByColumn(const wxString& column, const wxString
     if (!SelectSnipples(rows))
         return false;
     // Rows come in ascending uid, so the first match is the oldest Snipple.
-    while (rows.NextRow())
+    while (NextSnippleRow(rows))
     {
-        if (rows.GetString(column, wxEmptyString).CmpNoCase(value) == 0)
+        if (ReadText(rows, column.utf8_str()).CmpNoCase(value) == 0)
         {
             rows.GetString("uid", wxEmptyString).ToLong(uid, 10);
             *found = true;
@@ -298,6 +298,39 @@ bool SnippleDatabase::FindSnippleByColumn(const wxString& column, const wxString
         }
     }
     return true;
+}
+
+namespace
+{
+bool NextRowOrReport(wxSQLite3ResultSet& rows, int number, bool* failed)
+{
+    try
+    {
+        return rows.NextRow();
+    }
+    catch (const wxSQLite3Exception& error)
+    {
+        ShowErrorBox(error, number);
+        if (failed)
+            *failed = true;
+        return false;
+    }
+}
+} // namespace
+
+bool SnippleDatabase::NextSnippleRow(wxSQLite3ResultSet& rows, bool* failed)
+{
+    return NextRowOrReport(rows, kSelectSnipplesNumber, failed);
+}
+
+bool SnippleDatabase::NextNoteRow(wxSQLite3ResultSet& rows, bool* failed)
+{
+    return NextRowOrReport(rows, kSelectNotesNumber, failed);
+}
+
+wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, const char* column)
+{
+    return rows.GetString(column, wxEmptyString);
 }
 
 bool SnippleDatabase::SelectNotesTable(wxSQLite3Table& table)

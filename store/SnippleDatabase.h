@@ -38,6 +38,14 @@ public:
     bool SelectNote(int uid, wxString& text, wxString& colour);
     bool DeleteNote(int uid);
 
+    // Steps a walk of SelectSnipples or SelectNotes. A failure mid-walk (a
+    // damaged page, say) is shown as the statement's box and ends the walk as
+    // if the rows had run out; *failed, when given, then becomes true.
+    bool NextSnippleRow(wxSQLite3ResultSet& rows, bool* failed = nullptr);
+    bool NextNoteRow(wxSQLite3ResultSet& rows, bool* failed = nullptr);
+    // A text column of the current row as another tool may have written it.
+    static wxString ReadText(wxSQLite3ResultSet& rows, const char* column);
+
     bool IsOpen() const { return m_db != nullptr; }
     const wxString& GetLastStatement() const { return m_sql; }
 

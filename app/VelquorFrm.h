@@ -72,7 +72,6 @@ public:
     void OnSnippleHotkey(wxKeyEvent& event);
     void ReleaseModifierKeys();
     void SendPasteKeys();
-    wxString ConvertToCrLf(wxString& text);
 
     // Notes (VelquorFrmNotes.cpp)
     void CreateNotesPages();

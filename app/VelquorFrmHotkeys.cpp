@@ -3,9 +3,11 @@
 
 #include "platform/GlobalHotkeys.h"
 #include "platform/KeySynthesizer.h"
+#include "platform/PasteGate.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
+#include <wx/weakref.h>
 #include <wx/wxsqlite3.h>
 
 namespace
@@ -71,6 +73,21 @@ void VelquorFrm::OnSnippleHotkey(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    if (platform::PasteGate::MustWait())
+    {
+        // Replacing the clipboard now would paste this text in place of the
+        // one the last Ctrl+V is about to fetch.
+        wxWeakRef<VelquorFrm> self(this);
+        wxKeyEvent press(event);
+        platform::PasteGate::Queue(
+            [self, press]() mutable
+            {
+                if (self)
+                    self->OnSnippleHotkey(press);
+            });
+        event.Skip();
+        return;
+    }
     g_hotkeyBusy = true;
 
     SnippleDatabase* db = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
@@ -78,9 +95,12 @@ void VelquorFrm::OnSnippleHotkey(wxKeyEvent& event)
     wxString text;
     if (db && FindSnippleText(db, pressed, text))
     {
-        CopyToClipboard(ConvertToCrLf(text));
+        // X11 applications take "\n" as the line end; a pasted "\r" stays
+        // in the target as a character of its own.
+        CopyToClipboard(text);
         ReleaseModifierKeys();
         SendPasteKeys();
+        platform::PasteGate::PasteSent();
     }
 
     g_hotkeyBusy = false;
@@ -99,10 +119,4 @@ void VelquorFrm::SendPasteKeys()
 {
     platform::ReleaseKeyboardGrab();
     platform::SynthesizePaste();
-}
-
-wxString VelquorFrm::ConvertToCrLf(wxString& text)
-{
-    text.Replace("\n", "\r\n");
-    return text;
 }

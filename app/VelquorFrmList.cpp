@@ -104,7 +104,8 @@ void VelquorFrm::LoadSnippleList()
                 picture = kHotkeyPicture;
                 const wxString key = hotkeys.GetHotkeyKey(hotkey);
                 const int keycode = key.empty() ? 0 : int(key[0].GetValue());
-                hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
+                if (hotkeys.IsRegistrableHotkey(hotkey))
+                    hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
             }
             WxListCtrlVelquor->InsertItem(count, title, picture);
             WxListCtrlVelquor->SetItemData(count, uid);
@@ -158,7 +159,7 @@ void VelquorFrm::WxListCtrlVelquorActivated(wxListEvent& event)
     wxString title, hotkey, text;
     if (!db->SelectSnipple(m_selectedUid, title, hotkey, text))
         return;
-    CopyToClipboard(ConvertToCrLf(text));
+    CopyToClipboard(text);
     Show(false);
 }
 

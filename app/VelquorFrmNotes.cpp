@@ -154,9 +154,7 @@ void VelquorFrm::WxBitmapButtonClearMyNotesClick(wxCommandEvent& WXUNUSED(event)
 
 void VelquorFrm::WxBitmapButtonCopyMyNotesClick(wxCommandEvent& WXUNUSED(event))
 {
-    wxString text = g_notesPages[m_notesPage]->GetValue();
-    text.Replace("\n", "\r\n");
-    CopyToClipboard(text);
+    CopyToClipboard(g_notesPages[m_notesPage]->GetValue());
 }
 
 void VelquorFrm::WxBitmapButtonNotesPrintClick(wxCommandEvent& WXUNUSED(event))

@@ -25,6 +25,7 @@ namespace
 {
 const char kText[] = "Kind regards, the Velquor latency bench.";
 const int kPresses = 60;
+const int kHoldMs = 80;
 
 long long MonotonicNs()
 {
@@ -72,12 +73,17 @@ bool WaitUntilGrabbed(Display* display, int timeoutMs)
     return grabbed;
 }
 
-void PressHotkey(Display* display)
+// holdMs 0 is a tap; otherwise the keys stay down that long after the press
+// was sent, as a person's finger would, and the text may land meanwhile.
+void PressHotkey(Display* display, int holdMs)
 {
     const KeyCode keys[] = {XKeysymToKeycode(display, XK_Control_L),
                             XKeysymToKeycode(display, XK_Alt_L), XKeysymToKeycode(display, XK_1)};
     for (KeyCode key : keys)
         XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XFlush(display);
+    if (holdMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
     for (int i = 2; i >= 0; --i)
         XTestFakeKeyEvent(display, keys[i], False, CurrentTime);
     XFlush(display);
@@ -176,17 +182,24 @@ int main(int argc, char** argv)
     target.WaitFor("FOCUSED", 5000);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    std::vector<double> hotkey, typed;
-    for (int i = 0; i < kPresses; ++i)
+    const auto pressAll = [&](int holdMs)
     {
-        Clear(target);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const long long sentAt = MonotonicNs();
-        PressHotkey(display);
-        const double ms = WaitForWholeText(target, sentAt);
-        if (ms >= 0)
-            hotkey.push_back(ms);
-    }
+        std::vector<double> samples;
+        for (int i = 0; i < kPresses; ++i)
+        {
+            Clear(target);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const long long sentAt = MonotonicNs();
+            PressHotkey(display, holdMs);
+            const double ms = WaitForWholeText(target, sentAt);
+            if (ms >= 0)
+                samples.push_back(ms);
+        }
+        return samples;
+    };
+    const std::vector<double> taps = pressAll(0);
+    const std::vector<double> holds = pressAll(kHoldMs);
+    std::vector<double> typed;
     const std::string typeCommand = std::string("xdotool type --delay 0 '") + kText + "'";
     for (int i = 0; i < kPresses; ++i)
     {
@@ -200,7 +213,8 @@ int main(int argc, char** argv)
     }
 
     printf("Text of %zu characters, %d presses each\n", sizeof kText - 1, kPresses);
-    Report("Velquor hotkey to text in target", hotkey);
+    Report("Velquor hotkey tap to text", taps);
+    Report("Velquor hotkey 80 ms hold to text", holds);
     Report("xdotool type --delay 0", typed);
     XCloseDisplay(display);
     std::system(("rm -rf '" + folder + "'").c_str());

@@ -1,15 +1,21 @@
 #include "platform/GlobalHotkeys.h"
 
 #include "platform/X11Display.h"
+#include "platform/X11Keymap.h"
 
+#include <wx/log.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
 
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #if !wxUSE_HOTKEY
@@ -18,15 +24,19 @@ wxDEFINE_EVENT(wxEVT_HOTKEY, wxKeyEvent);
 
 namespace
 {
-struct Grab
+struct Registration
 {
     wxWindow* window;
     int id;
     int modifiers;
     int keycode;
-    KeyCode xkeycode; // 0: nothing grabbed
+    KeyCode xkeycode; // 0: nothing grabbed for it
     unsigned int xmodifiers;
 };
+
+// One X grab serves every registration of the same combination (Alt+Q and a
+// stored Snipple "Alt+Q"): it goes only when the last of them goes.
+using Combination = std::pair<KeyCode, unsigned int>;
 
 // Where the lock keys and Alt sit in the modifier mapping; read anew with
 // every keymap change.
@@ -36,9 +46,25 @@ struct ModifierBits
     unsigned int numLock = Mod2Mask;
 };
 
-std::vector<Grab> g_grabs;
+// The key of the last hotkey press. While its key is held the server sends
+// us autorepeat presses, and a busy program reads them all at once later:
+// they are one press, swallowed until the key's release reaches us or, after
+// an ungrab, until every event the grab sent us has been read.
+struct HeldKey
+{
+    KeyCode code = 0;
+    unsigned long markersAtPress = 0;
+};
+
+std::vector<Registration> g_registrations;
+std::map<Combination, int> g_grabUses;
 ModifierBits g_bits;
+HeldKey g_held;
+unsigned long g_markersWritten = 0;
+unsigned long g_markersSeen = 0;
+Atom g_markerAtom = None;
 bool g_hooked = false;
+std::unique_ptr<platform::X11Keymap> g_keymap;
 
 const unsigned int kAllModifiers =
     ShiftMask | LockMask | ControlMask | Mod1Mask | Mod2Mask | Mod3Mask | Mod4Mask | Mod5Mask;
@@ -104,57 +130,102 @@ std::vector<unsigned int> LockVariants(unsigned int modifiers)
     return variants;
 }
 
-void UngrabVariants(Display* display, const Grab& grab)
+void UngrabVariants(Display* display, const Combination& combination)
 {
     const Window root = DefaultRootWindow(display);
-    for (unsigned int variant : LockVariants(grab.xmodifiers))
-        XUngrabKey(display, grab.xkeycode, variant, root);
+    for (unsigned int variant : LockVariants(combination.second))
+        XUngrabKey(display, combination.first, variant, root);
 }
 
 // A combination that another client holds answers BadAccess; untrapped,
 // GDK would end the program. A refusal leaves nothing grabbed.
-bool GrabVariants(Display* display, Grab& grab)
+bool GrabVariants(Display* display, const Combination& combination)
 {
     GdkDisplay* gdkDisplay = gdk_display_get_default();
     const Window root = DefaultRootWindow(display);
     gdk_x11_display_error_trap_push(gdkDisplay);
-    for (unsigned int variant : LockVariants(grab.xmodifiers))
-        XGrabKey(display, grab.xkeycode, variant, root, False, GrabModeAsync, GrabModeAsync);
+    for (unsigned int variant : LockVariants(combination.second))
+        XGrabKey(display, combination.first, variant, root, False, GrabModeAsync, GrabModeAsync);
     if (gdk_x11_display_error_trap_pop(gdkDisplay) == 0)
         return true;
     gdk_x11_display_error_trap_push(gdkDisplay);
-    UngrabVariants(display, grab);
+    UngrabVariants(display, combination);
     gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
-    grab.xkeycode = 0;
     return false;
+}
+
+bool AcquireGrab(Display* display, const Combination& combination)
+{
+    auto uses = g_grabUses.find(combination);
+    if (uses != g_grabUses.end())
+    {
+        ++uses->second;
+        return true;
+    }
+    if (!GrabVariants(display, combination))
+        return false;
+    g_grabUses[combination] = 1;
+    return true;
+}
+
+void DropGrab(Display* display, const Combination& combination)
+{
+    auto uses = g_grabUses.find(combination);
+    if (uses == g_grabUses.end() || --uses->second > 0)
+        return;
+    g_grabUses.erase(uses);
+    GdkDisplay* gdkDisplay = gdk_display_get_default();
+    gdk_x11_display_error_trap_push(gdkDisplay);
+    UngrabVariants(display, combination);
+    gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
+}
+
+// Fetched once and again after every keymap change, not for each of a
+// reload's registrations.
+const platform::X11Keymap& Keymap(Display* display)
+{
+    if (!g_keymap)
+        g_keymap.reset(new platform::X11Keymap(display));
+    return *g_keymap;
+}
+
+// The physical key that carries the hotkey's key in any group of the layout.
+KeyCode KeycodeOf(const Registration& registration)
+{
+    if (registration.keycode == 0)
+        return 0;
+    return Keymap(platform::X11Display()).Find(ToKeysym(registration.keycode));
 }
 
 // Key code 0 (modifiers only) would be AnyKey on X11: grabbing it would
 // steal every key with those modifiers from the whole desktop, our own
 // synthetic Ctrl+V included. Such a hotkey can never match, so nothing is
 // grabbed for it.
-bool Apply(Display* display, Grab& grab)
+bool Apply(Display* display, Registration& registration)
 {
-    grab.xkeycode = 0;
-    grab.xmodifiers = ToXModifiers(grab.modifiers);
-    if (grab.keycode == 0)
+    registration.xkeycode = 0;
+    registration.xmodifiers = ToXModifiers(registration.modifiers);
+    if (registration.keycode == 0)
         return false;
-    const KeyCode code = XKeysymToKeycode(display, ToKeysym(grab.keycode));
+    const KeyCode code = KeycodeOf(registration);
     if (code == 0)
+    {
+        wxLogInfo("No key of the keyboard layout carries '%c': hotkey %d is not registered.",
+                  char(registration.keycode), registration.id);
         return false;
-    grab.xkeycode = code;
-    return GrabVariants(display, grab);
+    }
+    if (!AcquireGrab(display, {code, registration.xmodifiers}))
+        return false;
+    registration.xkeycode = code;
+    return true;
 }
 
-void Release(Display* display, Grab& grab)
+void Release(Display* display, Registration& registration)
 {
-    if (grab.xkeycode == 0)
+    if (registration.xkeycode == 0)
         return;
-    GdkDisplay* gdkDisplay = gdk_display_get_default();
-    gdk_x11_display_error_trap_push(gdkDisplay);
-    UngrabVariants(display, grab);
-    gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
-    grab.xkeycode = 0;
+    DropGrab(display, {registration.xkeycode, registration.xmodifiers});
+    registration.xkeycode = 0;
 }
 
 struct PendingPress
@@ -175,46 +246,85 @@ gboolean HandlePress(gpointer data)
 // Handled from the main loop right after GDK's dispatch, not inside it: a
 // handler that runs a nested loop (an error box) must not do so within the
 // filter. High priority keeps the press ahead of redraws and idle work.
-void Deliver(const Grab& grab)
+void Deliver(const Registration& registration)
 {
     wxKeyEvent event(wxEVT_HOTKEY);
-    event.SetId(grab.id);
-    event.SetEventObject(grab.window);
-    event.m_keyCode = grab.keycode;
-    event.SetShiftDown((grab.modifiers & wxMOD_SHIFT) != 0);
-    event.SetControlDown((grab.modifiers & wxMOD_CONTROL) != 0);
-    event.SetAltDown((grab.modifiers & wxMOD_ALT) != 0);
-    g_idle_add_full(G_PRIORITY_HIGH, HandlePress, new PendingPress{grab.window, event}, nullptr);
+    event.SetId(registration.id);
+    event.SetEventObject(registration.window);
+    event.m_keyCode = registration.keycode;
+    event.SetShiftDown((registration.modifiers & wxMOD_SHIFT) != 0);
+    event.SetControlDown((registration.modifiers & wxMOD_CONTROL) != 0);
+    event.SetAltDown((registration.modifiers & wxMOD_ALT) != 0);
+    g_idle_add_full(G_PRIORITY_HIGH, HandlePress, new PendingPress{registration.window, event},
+                    nullptr);
+}
+
+const Registration* FindPressed(const XKeyEvent& key)
+{
+    const unsigned int state = key.state & kAllModifiers & ~(LockMask | g_bits.numLock);
+    for (const Registration& registration : g_registrations)
+        if (registration.xkeycode != 0 && registration.xkeycode == key.keycode &&
+            registration.xmodifiers == state)
+            return &registration;
+    return nullptr;
+}
+
+GdkFilterReturn OnKeyPress(const XKeyEvent& key)
+{
+    const Registration* pressed = FindPressed(key);
+    if (!pressed)
+        return GDK_FILTER_CONTINUE;
+    if (g_held.code != key.keycode)
+    {
+        g_held = {KeyCode(key.keycode), g_markersWritten};
+        Deliver(*pressed);
+    }
+    return GDK_FILTER_REMOVE;
 }
 
 GdkFilterReturn OnRootEvent(GdkXEvent* native, GdkEvent*, gpointer)
 {
     const XEvent* xevent = static_cast<const XEvent*>(native);
-    if (xevent->type != KeyPress)
-        return GDK_FILTER_CONTINUE;
-    const unsigned int state = xevent->xkey.state & kAllModifiers & ~(LockMask | g_bits.numLock);
-    for (const Grab& grab : g_grabs)
+    switch (xevent->type)
     {
-        if (grab.xkeycode != 0 && grab.xkeycode == xevent->xkey.keycode && grab.xmodifiers == state)
-        {
-            Deliver(grab);
-            return GDK_FILTER_REMOVE;
-        }
+    case KeyPress:
+        return OnKeyPress(xevent->xkey);
+    case KeyRelease:
+        if (xevent->xkey.keycode == g_held.code)
+            g_held.code = 0;
+        break;
+    case PropertyNotify:
+        if (xevent->xproperty.atom == g_markerAtom && ++g_markersSeen > g_held.markersAtPress)
+            g_held.code = 0;
+        break;
+    default:
+        break;
     }
     return GDK_FILTER_CONTINUE;
 }
 
-// After a layout change the keys may sit on other keycodes: grab anew.
+// After a layout change the keys may sit on other key codes: grab anew what
+// moved. Our own short binding of a spare key for the paste lands here too,
+// and moves no grab.
 void OnKeysChanged(GdkKeymap*, gpointer)
 {
     Display* display = platform::X11Display();
     if (!display)
         return;
-    for (Grab& grab : g_grabs)
-        Release(display, grab);
-    g_bits = ReadModifierBits(display);
-    for (Grab& grab : g_grabs)
-        Apply(display, grab);
+    g_keymap.reset(new platform::X11Keymap(display));
+    const ModifierBits bits = ReadModifierBits(display);
+    const bool modifiersMoved = bits.numLock != g_bits.numLock || bits.alt != g_bits.alt;
+    for (Registration& registration : g_registrations)
+    {
+        if (modifiersMoved || registration.xkeycode != KeycodeOf(registration))
+            Release(display, registration);
+    }
+    g_bits = bits;
+    for (Registration& registration : g_registrations)
+    {
+        if (registration.xkeycode == 0)
+            Apply(display, registration);
+    }
     XFlush(display);
 }
 
@@ -224,19 +334,34 @@ void HookOnce(Display* display)
         return;
     g_hooked = true;
     g_bits = ReadModifierBits(display);
+    g_markerAtom = XInternAtom(display, "_VELQUOR_HOTKEY_MARK", False);
+    // A repeat is then a press alone, and a release means the key went up.
+    XkbSetDetectableAutoRepeat(display, True, nullptr);
     GdkWindow* root = gdk_get_default_root_window();
-    gdk_window_set_events(root, GdkEventMask(gdk_window_get_events(root) | GDK_KEY_PRESS_MASK));
+    gdk_window_set_events(root, GdkEventMask(gdk_window_get_events(root) | GDK_KEY_PRESS_MASK |
+                                             GDK_PROPERTY_CHANGE_MASK));
     gdk_window_add_filter(root, OnRootEvent, nullptr);
     g_signal_connect(gdk_keymap_get_for_display(gdk_display_get_default()), "keys-changed",
                      G_CALLBACK(OnKeysChanged), nullptr);
 }
 
-std::vector<Grab>::iterator FindGrab(wxWindow* window, int id)
+std::vector<Registration>::iterator FindRegistration(wxWindow* window, int id)
 {
-    for (auto it = g_grabs.begin(); it != g_grabs.end(); ++it)
+    for (auto it = g_registrations.begin(); it != g_registrations.end(); ++it)
         if (it->window == window && it->id == id)
             return it;
-    return g_grabs.end();
+    return g_registrations.end();
+}
+
+// Its PropertyNotify comes back after every event the server sent us before
+// it: once it is read, nothing of the ended grab is left unread.
+void WriteMarker(Display* display)
+{
+    if (g_markerAtom == None)
+        return;
+    const long value = long(++g_markersWritten);
+    XChangeProperty(display, DefaultRootWindow(display), g_markerAtom, XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
 }
 } // namespace
 
@@ -248,9 +373,9 @@ bool RegisterHotKey(wxWindow* window, int id, int modifiers, int keycode)
     if (!display || !window)
         return false;
     HookOnce(display);
-    Grab grab{window, id, modifiers, keycode, 0, 0};
-    const bool grabbed = Apply(display, grab);
-    g_grabs.push_back(grab);
+    Registration registration{window, id, modifiers, keycode, 0, 0};
+    const bool grabbed = Apply(display, registration);
+    g_registrations.push_back(registration);
     XFlush(display);
     return grabbed;
 }
@@ -258,11 +383,11 @@ bool RegisterHotKey(wxWindow* window, int id, int modifiers, int keycode)
 bool UnregisterHotKey(wxWindow* window, int id)
 {
     Display* display = X11Display();
-    auto it = FindGrab(window, id);
-    if (!display || it == g_grabs.end())
+    auto it = FindRegistration(window, id);
+    if (!display || it == g_registrations.end())
         return false;
     Release(display, *it);
-    g_grabs.erase(it);
+    g_registrations.erase(it);
     XFlush(display);
     return true;
 }
@@ -273,6 +398,7 @@ void ReleaseKeyboardGrab()
     if (!display)
         return;
     XUngrabKeyboard(display, CurrentTime);
+    WriteMarker(display);
     XFlush(display);
 }
 } // namespace platform

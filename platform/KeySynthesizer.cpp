@@ -1,6 +1,9 @@
 #include "platform/KeySynthesizer.h"
 
 #include "platform/X11Display.h"
+#include "platform/X11Keymap.h"
+
+#include <wx/log.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -8,11 +11,44 @@
 
 namespace
 {
-void FakeKey(Display* display, KeySym keysym, bool press)
+KeyCode g_boundSpare = 0;
+
+void FakeCode(Display* display, KeyCode code, bool press)
 {
-    const KeyCode code = XKeysymToKeycode(display, keysym);
     if (code != 0)
         XTestFakeKeyEvent(display, code, press ? True : False, CurrentTime);
+}
+
+void FakeKey(Display* display, KeySym keysym, bool press)
+{
+    FakeCode(display, XKeysymToKeycode(display, keysym), press);
+}
+
+// The targets see the new mapping before the key press that follows it:
+// the server sends them MappingNotify first.
+KeyCode BindSpare(Display* display, const platform::X11Keymap& keymap)
+{
+    const KeyCode spare = keymap.Spare();
+    if (spare == 0)
+    {
+        wxLogInfo("The keyboard map has no \"v\" and no free key code: the paste key is not sent.");
+        return 0;
+    }
+    KeySym letters[] = {XK_v, XK_V};
+    XChangeKeyboardMapping(display, spare, 2, letters, 1);
+    g_boundSpare = spare;
+    return spare;
+}
+
+// "v" in any group and level; the spare we bound ourselves may already be
+// given back while the keymap we read still lists it.
+KeyCode PasteKey(Display* display)
+{
+    if (g_boundSpare != 0)
+        return g_boundSpare;
+    const platform::X11Keymap keymap(display);
+    const KeyCode code = keymap.Find(XK_v);
+    return code != 0 ? code : BindSpare(display, keymap);
 }
 } // namespace
 
@@ -39,10 +75,22 @@ void SynthesizePaste()
     Display* display = X11Display();
     if (!display)
         return;
+    const KeyCode v = PasteKey(display);
     FakeKey(display, XK_Control_L, true);
-    FakeKey(display, XK_v, true);
-    FakeKey(display, XK_v, false);
+    FakeCode(display, v, true);
+    FakeCode(display, v, false);
     FakeKey(display, XK_Control_L, false);
+    XFlush(display);
+}
+
+void RestorePasteKey()
+{
+    Display* display = X11Display();
+    if (!display || g_boundSpare == 0)
+        return;
+    KeySym nothing = NoSymbol;
+    XChangeKeyboardMapping(display, g_boundSpare, 1, &nothing, 1);
+    g_boundSpare = 0;
     XFlush(display);
 }
 } // namespace platform

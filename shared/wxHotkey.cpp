@@ -2,6 +2,7 @@
 
 #include "platform/GlobalHotkeys.h"
 
+#include <wx/log.h>
 #include <wx/tokenzr.h>
 #include <wx/window.h>
 
@@ -27,6 +28,31 @@ int ModifierFlag(const wxString& token)
     if (token == "Alt")
         return wxMOD_ALT;
     return 0;
+}
+
+bool IsHotkeyKey(const wxString& key)
+{
+    if (key.length() != 1)
+        return false;
+    const wxUniChar c = key[0];
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Taken apart with the same rules as the other text operations, a text such
+// as "ctrl+A" would grab the bare key "c" from the whole desktop.
+bool IsEditorText(const wxString& hotkey)
+{
+    wxString rest = hotkey;
+    for (const char* modifier : {"Shift+", "Ctrl+", "Alt+"})
+    {
+        wxString after;
+        if (rest.StartsWith(modifier, &after))
+            rest = after;
+    }
+    // Modifiers alone are stored after the user confirmed it.
+    if (rest.empty())
+        return !hotkey.empty();
+    return IsHotkeyKey(rest);
 }
 } // namespace
 
@@ -91,6 +117,14 @@ wxString wxHotkey::GetHotkeyKey(const wxString& hotkey)
             return token;
     }
     return wxString();
+}
+
+bool wxHotkey::IsRegistrableHotkey(const wxString& hotkey)
+{
+    if (IsEditorText(hotkey))
+        return true;
+    wxLogInfo("The hotkey text \"%s\" is not one the editor writes: it is not registered.", hotkey);
+    return false;
 }
 
 int wxHotkey::GetHotkeyModifiers(const wxString& hotkey)

@@ -32,6 +32,10 @@ public:
 
     wxString GetHotkeyKey(const wxString& hotkey);
     int GetHotkeyModifiers(const wxString& hotkey);
+    // True for a text as the editor writes it: "Shift+", "Ctrl+", "Alt+" in
+    // this order for the modifiers it holds, then at most one key "A" to "Z"
+    // or "0" to "9". Any other text is logged and must register no grab.
+    bool IsRegistrableHotkey(const wxString& hotkey);
 
     static int ms_nextId;
     static wxArrayHotKeyInfo ms_hotkeys;

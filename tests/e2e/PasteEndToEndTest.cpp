@@ -5,6 +5,7 @@
 #include "support/InstalledVelquor.h"
 #include "support/X11TestClient.h"
 
+#include "platform/X11Keymap.h"
 #include "store/SnippleDatabase.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include <memory>
 #include <thread>
 
+#include <signal.h>
+
 namespace
 {
 
@@ -34,10 +37,16 @@ struct Snipple
 const Snipple kSnipples[] = {
     {"Greeting", "Ctrl+Alt+1", "Hello\nWorld"},
     {"Shifted", "Shift+Ctrl+Alt+2", "with shift"},
+    {"Third", "Ctrl+Alt+3", "three"},
     {"Taken", "Ctrl+Alt+4", "taken elsewhere"},
+    {"Mark", "Ctrl+Alt+5", "x"},
+    {"Letter", "Ctrl+Alt+Z", "zed"},
     {"Modifiers only", "Ctrl+Alt+", "never"},
+    // From a file the editor did not write: "ctrl" is no modifier name.
+    {"Foreign", "ctrl+A", "foreign"},
 };
-const char kGreetingPasted[] = "Hello\r\nWorld";
+// The target's buffer, byte for byte: line feeds only.
+const char kGreetingPasted[] = "Hello\nWorld";
 
 void Sleep(int ms)
 {
@@ -95,8 +104,47 @@ public:
         XSync(m_display, False);
     }
 
+    // True when the server let this client grab the key with no modifier,
+    // which it refuses while another client holds it.
+    bool CanGrabBare(KeySym key)
+    {
+        const KeyCode code = XKeysymToKeycode(m_display, key);
+        auto previous = XSetErrorHandler(KeepError);
+        ms_error = 0;
+        XGrabKey(m_display, code, 0, DefaultRootWindow(m_display), False, GrabModeAsync,
+                 GrabModeAsync);
+        XSync(m_display, False);
+        XSetErrorHandler(previous);
+        XUngrabKey(m_display, code, 0, DefaultRootWindow(m_display));
+        XSync(m_display, False);
+        return ms_error == 0;
+    }
+
+    // Over every group, as the server has the map now.
+    int KeycodeOf(KeySym key) { return platform::X11Keymap(m_display).Find(key); }
+
+    void LockGroup(unsigned int group)
+    {
+        XkbLockGroup(m_display, XkbUseCoreKbd, group);
+        XSync(m_display, False);
+    }
+
 private:
+    static int KeepError(Display*, XErrorEvent* error)
+    {
+        ms_error = error->error_code;
+        return 0;
+    }
+
     Display* m_display;
+    static int ms_error;
+};
+int Keyboard::ms_error = 0;
+
+enum class Target
+{
+    Gtk,
+    Tk
 };
 
 class PasteEndToEnd : public testing::Test
@@ -118,6 +166,8 @@ protected:
     }
     void TearDown() override
     {
+        if (m_layoutChanged)
+            Shell("setxkbmap us");
         m_target.reset();
         m_velquor = nullptr;
         m_install.reset();
@@ -129,17 +179,28 @@ protected:
         m_velquorWindow = m_x11.WaitForWindow(m_velquor->Pid(), "Velquor", 15000);
         ASSERT_NE(0u, m_velquorWindow) << "the main window did not appear";
     }
-    void StartTarget()
+    void StartTarget(Target target = Target::Gtk)
     {
-        m_target =
-            std::make_unique<PipedProcess>(PASTE_TARGET, std::vector<std::string>{m_textFile});
+        if (target == Target::Gtk)
+            m_target =
+                std::make_unique<PipedProcess>(PASTE_TARGET, std::vector<std::string>{m_textFile});
+        else
+            m_target = std::make_unique<PipedProcess>(
+                WISH, std::vector<std::string>{TK_PASTE_TARGET, m_textFile});
         ASSERT_FALSE(m_target->WaitFor("READY", 10000).empty()) << "the target did not start";
         FocusTarget();
     }
-    void StartBoth()
+    void StartBoth(Target target = Target::Gtk)
     {
         StartVelquor();
-        StartTarget();
+        StartTarget(target);
+    }
+    // Velquor grabs anew on the keymap change it is told of.
+    void SetLayout(const std::string& arguments)
+    {
+        m_layoutChanged = true;
+        ASSERT_TRUE(Shell("setxkbmap " + arguments));
+        Sleep(300);
     }
     void FocusTarget()
     {
@@ -178,6 +239,7 @@ protected:
     ChildProcess* m_velquor = nullptr;
     std::unique_ptr<PipedProcess> m_target;
     unsigned long m_velquorWindow = 0;
+    bool m_layoutChanged = false;
 };
 
 TEST_F(PasteEndToEnd, TheHotkeyPastesTheSnippleIntoTheFocusedEditor)
@@ -187,6 +249,15 @@ TEST_F(PasteEndToEnd, TheHotkeyPastesTheSnippleIntoTheFocusedEditor)
     EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted));
     EXPECT_EQ(std::vector<std::string>{}, m_keyboard.ModifiersDown());
     EXPECT_TRUE(m_velquor->IsRunning());
+}
+
+TEST_F(PasteEndToEnd, ATkFieldGetsTheTwoLinesWithLineFeedsOnly)
+{
+    if (access(WISH, X_OK) != 0)
+        GTEST_SKIP() << WISH << " is not installed";
+    StartBoth(Target::Tk);
+    ASSERT_TRUE(Shell("xdotool key ctrl+alt+1"));
+    EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted));
 }
 
 TEST_F(PasteEndToEnd, ShiftAndNumLockCombinationsPasteToo)
@@ -212,6 +283,81 @@ TEST_F(PasteEndToEnd, AQuickPressAndALongHoldEachPasteOnce)
     ASSERT_TRUE(Shell("xdotool keydown ctrl+alt+1 sleep 1.2 keyup ctrl+alt+1"));
     EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted));
     EXPECT_EQ(std::vector<std::string>{}, m_keyboard.ModifiersDown());
+}
+
+TEST_F(PasteEndToEnd, AHoldWhileTheProgramIsStoppedPastesOnce)
+{
+    StartBoth();
+    // Every autorepeat press of the hold waits unread until the program
+    // runs again, as behind a long reload.
+    kill(m_velquor->Pid(), SIGSTOP);
+    const bool held = Shell("xdotool keydown ctrl+alt+1 sleep 1.5 keyup ctrl+alt+1");
+    kill(m_velquor->Pid(), SIGCONT);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted, 1000));
+    EXPECT_EQ(std::vector<std::string>{}, m_keyboard.ModifiersDown());
+}
+
+TEST_F(PasteEndToEnd, AHundredPressesFiftyMillisecondsApartPasteAHundredTimes)
+{
+    StartBoth();
+    for (int i = 0; i < 100; ++i)
+    {
+        m_keyboard.QuickChord({XK_Control_L, XK_Alt_L, XK_5});
+        Sleep(50);
+    }
+    EXPECT_EQ(std::string(100, 'x'), TextAfterPaste(std::string(100, 'x')));
+}
+
+TEST_F(PasteEndToEnd, TwoPressesInQuickSuccessionPasteBothTextsInOrder)
+{
+    StartBoth();
+    for (int gapMs : {1, 15})
+    {
+        SCOPED_TRACE(gapMs);
+        ClearTarget();
+        m_keyboard.QuickChord({XK_Control_L, XK_Alt_L, XK_1});
+        Sleep(gapMs);
+        m_keyboard.QuickChord({XK_Control_L, XK_Alt_L, XK_3});
+        const std::string both = std::string(kGreetingPasted) + "three";
+        EXPECT_EQ(both, TextAfterPaste(both));
+    }
+}
+
+TEST_F(PasteEndToEnd, UnderALayoutWithoutLatinLettersTheHeldHotkeyPastesAndTypesNoDigit)
+{
+    StartBoth();
+    SetLayout("ru");
+    ASSERT_TRUE(Shell("xdotool keydown ctrl+alt+1 sleep 1.2 keyup ctrl+alt+1"));
+    EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted, 800));
+    // The spare key bound for the paste is given back.
+    EXPECT_EQ(0, m_keyboard.KeycodeOf(XK_v));
+}
+
+TEST_F(PasteEndToEnd, LetterHotkeysWorkWhereverTheLayoutHasTheLetter)
+{
+    StartBoth();
+    // Z sits where Y is on a US keyboard.
+    SetLayout("de");
+    ASSERT_TRUE(Shell("xdotool key ctrl+alt+z"));
+    EXPECT_EQ("zed", TextAfterPaste("zed"));
+    ClearTarget();
+    // The letters in the second group, which is locked: the physical key of
+    // the first group's Z still fires, and the paste key is found there too.
+    SetLayout("-layout us,ru");
+    m_keyboard.LockGroup(1);
+    Sleep(200);
+    m_keyboard.QuickChord({XK_Control_L, XK_Alt_L, XK_z});
+    EXPECT_EQ("zed", TextAfterPaste("zed"));
+    m_keyboard.LockGroup(0);
+}
+
+TEST_F(PasteEndToEnd, AStoredTextWithoutTheEditorsModifierNamesTakesNoKeyFromTheDesktop)
+{
+    StartBoth();
+    EXPECT_TRUE(m_keyboard.CanGrabBare(XK_c));
+    ASSERT_TRUE(Shell("xdotool type abc"));
+    EXPECT_EQ("abc", TextAfterPaste("abc"));
 }
 
 TEST_F(PasteEndToEnd, APressThatMatchesNothingPastesNothing)

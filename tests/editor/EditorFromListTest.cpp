@@ -97,7 +97,7 @@ TEST_F(EditorFromListTest, ApostrophesAreStoredShownAndCopiedAsTyped)
     keyboard.Chord({"Control_L", "Alt_L", "7"}, 50);
     // Reading the clipboard holds it open in a nested loop: let the press land.
     PumpEvents(300);
-    EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "it's 'here'\r\nnext"; }, 3000))
+    EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "it's 'here'\nnext"; }, 3000))
         << ClipboardText();
 
     m_frame->m_selectedUid = static_cast<int>(list->GetItemData(0));

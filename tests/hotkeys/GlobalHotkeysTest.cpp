@@ -1,5 +1,6 @@
 #include "XClient.h"
 #include "support/EventPump.h"
+#include "support/LogCapture.h"
 
 #include "platform/GlobalHotkeys.h"
 #include "platform/X11Display.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace
@@ -135,5 +138,71 @@ TEST_F(GlobalHotkeys, KeyCodeZeroGrabsNothing)
     m_other.Chord({"Control_L", "Alt_L", "v"});
     EXPECT_EQ(0u, PressesAfter());
     EXPECT_TRUE(platform::UnregisterHotKey(m_window, 20));
+}
+TEST_F(GlobalHotkeys, ACombinationRegisteredTwiceStaysGrabbedUntilTheLastGoes)
+{
+    ASSERT_TRUE(Register(1, wxMOD_ALT, 'Q'));
+    ASSERT_TRUE(Register(20, wxMOD_ALT, 'Q'));
+    ASSERT_TRUE(platform::UnregisterHotKey(m_window, 20));
+    XClient::Sync(platform::X11Display());
+    EXPECT_FALSE(m_other.Grab("q", kXAlt));
+    m_other.Chord({"Alt_L", "q"});
+    ASSERT_EQ(1u, PressesAfter());
+    EXPECT_EQ(1, m_window->presses[0].id);
+    ASSERT_TRUE(platform::UnregisterHotKey(m_window, 1));
+    XClient::Sync(platform::X11Display());
+    EXPECT_TRUE(m_other.Grab("q", kXAlt));
+    m_other.Ungrab("q", kXAlt);
+}
+
+TEST_F(GlobalHotkeys, AKeyHeldWhileTheProgramIsBusyIsOnePress)
+{
+    ASSERT_TRUE(Register(20, wxMOD_CONTROL | wxMOD_ALT, '1'));
+    // No events are read meanwhile: the autorepeat presses pile up unread.
+    m_other.Chord({"Control_L", "Alt_L", "1"}, 1500);
+    EXPECT_EQ(1u, PressesAfter());
+    m_other.Chord({"Control_L", "Alt_L", "1"});
+    EXPECT_EQ(2u, PressesAfter());
+}
+
+// The layout of the test's X server changes for one test and comes back.
+class GlobalHotkeysUnderLayout : public GlobalHotkeys
+{
+protected:
+    void TearDown() override
+    {
+        SetLayout("us");
+        GlobalHotkeys::TearDown();
+    }
+    void SetLayout(const char* arguments)
+    {
+        ASSERT_EQ(0, std::system((std::string("setxkbmap ") + arguments).c_str()));
+        PumpEvents(200);
+    }
+};
+
+TEST_F(GlobalHotkeysUnderLayout, ALetterOnlyInTheSecondGroupIsGrabbedOnItsKey)
+{
+    SetLayout("-layout ru,us");
+    ASSERT_TRUE(Register(20, wxMOD_CONTROL | wxMOD_ALT, 'A'));
+    XClient keyboard; // a new connection reads the new map
+    keyboard.Chord({"Control_L", "Alt_L", "a"});
+    EXPECT_EQ(1u, PressesAfter());
+}
+
+TEST_F(GlobalHotkeysUnderLayout, ALetterNoGroupHasIsLoggedAndGrabsNothing)
+{
+    SetLayout("ru");
+    LogCapture log;
+    EXPECT_FALSE(Register(20, wxMOD_CONTROL | wxMOD_ALT, 'A'));
+    EXPECT_TRUE(Register(21, wxMOD_CONTROL | wxMOD_ALT, '1'));
+    ASSERT_EQ(1u, log.Entries().size());
+    EXPECT_TRUE(log.Entries()[0].text.Contains("'A'")) << log.Entries()[0].text;
+    EXPECT_TRUE(log.Errors().empty());
+    // Back to a layout with the letter: the hotkey is grabbed again.
+    SetLayout("us");
+    XClient keyboard;
+    keyboard.Chord({"Control_L", "Alt_L", "a"});
+    EXPECT_EQ(1u, PressesAfter());
 }
 } // namespace

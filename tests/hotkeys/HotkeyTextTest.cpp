@@ -1,3 +1,4 @@
+#include "support/LogCapture.h"
 #include "support/WxPrinters.h"
 
 #include "shared/wxHotkey.h"
@@ -46,4 +47,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, HotkeyText, testing::Values(
     TextCase{"Alt+ Q", " Q", 1},
     TextCase{"Z", "Z", 0}));
 // clang-format on
+
+TEST(HotkeyText, OnlyTheEditorsOwnTextsAreRegistrable)
+{
+    wxHotkey hotkey;
+    for (const char* text :
+         {"Shift+Ctrl+Alt+Z", "Ctrl+Alt+1", "Alt+Q", "Shift+9", "A", "Ctrl+", "Shift+Ctrl+Alt+"})
+        EXPECT_TRUE(hotkey.IsRegistrableHotkey(text)) << text;
+    LogCapture log;
+    const char* foreign[] = {"",           "ctrl+A",      "SHIFT+A", "Ctrl+a",
+                             "Alt+Ctrl+A", "Ctrl+Ctrl+A", "Ctrl+AB", "Ctrl++A",
+                             "+",          "Ctrl+Alt+ ",  "Alt+é",   "Ctrl+A+"};
+    for (const char* text : foreign)
+        EXPECT_FALSE(hotkey.IsRegistrableHotkey(wxString::FromUTF8(text))) << text;
+    EXPECT_EQ(sizeof foreign / sizeof *foreign, log.Entries().size());
+    EXPECT_TRUE(log.Errors().empty());
+}
 } // namespace

@@ -154,7 +154,7 @@ TEST_F(ListPage, SelectingARowRemembersItsUid)
     EXPECT_EQ(1, frame->m_selectedUid);
 }
 
-TEST_F(ListPage, ActivationCopiesTheTextWithCrLfAndHidesTheWindow)
+TEST_F(ListPage, ActivationCopiesTheTextAsStoredAndHidesTheWindow)
 {
     VelquorFrm* frame = CreateFrameWith(kFour);
     frame->Show();
@@ -169,7 +169,7 @@ TEST_F(ListPage, ActivationCopiesTheTextWithCrLfAndHidesTheWindow)
 
     EXPECT_EQ(1, frame->m_selectedUid);
     EXPECT_FALSE(frame->IsShown());
-    EXPECT_EQ("Hello\r\nWorld", ClipboardText());
+    EXPECT_EQ("Hello\nWorld", ClipboardText());
 }
 
 TEST_F(ListPage, DeleteRemovesTheSelectedSnippleAndReloads)

@@ -6,12 +6,17 @@
 
 #include "app/VelquorFrm.h"
 #include "platform/GlobalHotkeys.h"
+#include "platform/PasteGate.h"
 #include "shared/wxResourceManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -22,6 +27,8 @@ protected:
     {
         SnippleListFixture::SetUp();
         g_hotkeyBusy = false;
+        // An earlier test's paste may still hold the next press back.
+        PumpUntil([] { return !platform::PasteGate::MustWait(); }, 1000);
     }
     void SetClipboard(const wxString& text)
     {
@@ -49,7 +56,34 @@ protected:
         frame->OnSnippleHotkey(event);
     }
 
+    // From a second connection, as another program could.
+    void RenameSnippleTable(const char* from, const char* to)
+    {
+        wxSQLite3Database other;
+        other.Open(ActiveFilePath());
+        other.ExecuteUpdate(wxString::Format("ALTER TABLE %s RENAME TO %s;", from, to));
+        other.Close();
+    }
+
     XClient m_keyboard;
+};
+
+// The store's box for a failed statement; during runs while it is open.
+class ExpectStoreBox : public wxExpectModalBase<wxMessageDialog, ExpectStoreBox>
+{
+public:
+    explicit ExpectStoreBox(std::function<void()> during) : m_during(std::move(during)) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* box) const override
+    {
+        EXPECT_EQ("Velquor Error", box->GetTitle());
+        m_during();
+        return wxID_OK;
+    }
+
+private:
+    std::function<void()> m_during;
 };
 
 bool IsModifier(const std::string& keysym)
@@ -66,7 +100,7 @@ TEST_F(SnippleHotkey, ARealPressCopiesTheTextAndLeavesNoModifierDown)
         {{"One", "Ctrl+Alt+1", "Hello\nWorld"}, {"Two", "Shift+Ctrl+Alt+2", "second"}});
     SetClipboard("before");
     m_keyboard.Chord({"Control_L", "Alt_L", "1"}, 50);
-    EXPECT_TRUE(ClipboardBecomes("Hello\r\nWorld"));
+    EXPECT_TRUE(ClipboardBecomes("Hello\nWorld"));
     m_keyboard.Chord({"Shift_L", "Control_L", "Alt_L", "2"});
     EXPECT_TRUE(ClipboardBecomes("second"));
     PumpEvents(100);
@@ -101,16 +135,59 @@ TEST_F(SnippleHotkey, APressThatMatchesNothingLeavesTheClipboard)
     EXPECT_FALSE(g_hotkeyBusy);
 }
 
-TEST_F(SnippleHotkey, ABusyHandlerSkipsThePressAndTheNextOneWorks)
+TEST_F(SnippleHotkey, APressWhileTheStoresErrorBoxIsOpenIsPassedOverAndTheNextOneWorks)
 {
-    VelquorFrm* frame = CreateFrameWith({{"One", "Ctrl+Alt+1", "one"}});
+    VelquorFrm* frame =
+        CreateFrameWith({{"One", "Ctrl+Alt+1", "one"}, {"Two", "Ctrl+Alt+2", "two"}});
     SetClipboard("before");
-    g_hotkeyBusy = true;
-    Press(frame, wxMOD_CONTROL | wxMOD_ALT, '1');
+    RenameSnippleTable("SNIPPLE", "HIDDEN");
+    int boxes = 0;
+    // The first press fails its query and waits in the store's box; the
+    // second comes meanwhile, when its query would work again.
+    wxTEST_DIALOG(Press(frame, wxMOD_CONTROL | wxMOD_ALT, '1'),
+                  ExpectStoreBox(
+                      [&]
+                      {
+                          ++boxes;
+                          RenameSnippleTable("HIDDEN", "SNIPPLE");
+                          Press(frame, wxMOD_CONTROL | wxMOD_ALT, '2');
+                      }));
+    EXPECT_EQ(1, boxes);
     EXPECT_EQ("before", ClipboardText());
-    g_hotkeyBusy = false;
     Press(frame, wxMOD_CONTROL | wxMOD_ALT, '1');
     EXPECT_EQ("one", ClipboardText());
+}
+
+TEST_F(SnippleHotkey, ASecondPressWaitsUntilTheFirstTextWasFetched)
+{
+    VelquorFrm* frame =
+        CreateFrameWith({{"One", "Ctrl+Alt+1", "one"}, {"Three", "Ctrl+Alt+3", "three"}});
+    Press(frame, wxMOD_CONTROL | wxMOD_ALT, '1');
+    Press(frame, wxMOD_CONTROL | wxMOD_ALT, '3');
+    // Reading is what a target does after Ctrl+V; only then may "three" come.
+    EXPECT_EQ("one", ClipboardText());
+    EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "three"; }, 1000));
+
+    // A target that never fetches holds the next press back only briefly.
+    Press(frame, wxMOD_CONTROL | wxMOD_ALT, '1');
+    PumpEvents(50);
+    Press(frame, wxMOD_CONTROL | wxMOD_ALT, '3');
+    PumpEvents(400);
+    EXPECT_EQ("three", ClipboardText());
+}
+
+TEST_F(SnippleHotkey, DeletingASnippleWithTheShowHotkeyKeepsAltQ)
+{
+    VelquorFrm* frame = CreateFrameWith({{"Clash", "Alt+Q", "clash"}});
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    frame->m_selectedUid = 1;
+    wxCommandEvent click(wxEVT_BUTTON, VelquorFrm::ID_WXBITMAPBUTTONDELETE);
+    click.SetEventObject(frame->WxBitmapButtonDelete);
+    frame->HandleWindowEvent(click);
+    ASSERT_EQ(0, frame->WxListCtrlVelquor->GetItemCount());
+    m_keyboard.Chord({"Alt_L", "q"});
+    EXPECT_TRUE(PumpUntil([&] { return !frame->IsShown(); }));
 }
 
 TEST_F(SnippleHotkey, WithoutADatabaseNothingHappens)
@@ -137,16 +214,4 @@ TEST_F(SnippleHotkey, AltQHidesAndShowsTheWindow)
     EXPECT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
 }
 
-TEST_F(SnippleHotkey, ConvertToCrLfChangesTheTextInPlaceAndReturnsIt)
-{
-    VelquorFrm* frame = CreateFrameWith({});
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"a\nb\n", "a\r\nb\r\n"}, {"a\r\nb", "a\r\r\nb"}, {"plain", "plain"}};
-    for (const auto& c : cases)
-    {
-        wxString text = c.first;
-        EXPECT_EQ(wxString(c.second), frame->ConvertToCrLf(text));
-        EXPECT_EQ(wxString(c.second), text);
-    }
-}
 } // namespace

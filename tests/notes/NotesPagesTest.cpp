@@ -57,14 +57,14 @@ TEST_F(NotesPagesTest, ClearAllEmptiesOnlyThePageShown)
         EXPECT_EQ(i == 3, g_notesPages[i]->IsEmpty()) << i;
 }
 
-TEST_F(NotesPagesTest, CopyAllPutsThePageShownOnTheClipboardWithCrLf)
+TEST_F(NotesPagesTest, CopyAllPutsThePageShownOnTheClipboardAsItStands)
 {
     CreateFrame();
     g_notesPages[0]->SetValue("first page");
     g_notesPages[5]->SetValue("line one\nline two\n");
     ShowNotesPage(5);
     Click(VelquorFrm::ID_WXBITMAPBUTTONCOPYMYNOTES);
-    EXPECT_EQ("line one\r\nline two\r\n", ClipboardText());
+    EXPECT_EQ("line one\nline two\n", ClipboardText());
     EXPECT_EQ("line one\nline two\n", g_notesPages[5]->GetValue());
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+typedef struct _XDisplay Display;
+struct _XkbDesc;
+
+namespace platform
+{
+// The server's keyboard map as it stands when the object is made, over all
+// groups and levels: a layout without Latin letters (Russian alone) has no
+// "v" in its first group, and a second layout's letters live in group two.
+class X11Keymap
+{
+public:
+    // The X types, spelt out so that users need not include Xlib.
+    using KeyCode = unsigned char;
+    using KeySym = unsigned long;
+
+    explicit X11Keymap(Display* display);
+    ~X11Keymap();
+    X11Keymap(const X11Keymap&) = delete;
+    X11Keymap& operator=(const X11Keymap&) = delete;
+
+    // The first key code that carries keysym, group by group and level by
+    // level as the core lookup does; 0 when none does. skip is never answered.
+    KeyCode Find(KeySym keysym, KeyCode skip = 0) const;
+    // A key code with no keysym at all, free to be bound for a while; 0 when
+    // every key code is taken.
+    KeyCode Spare() const;
+
+private:
+    _XkbDesc* m_map;
+};
+} // namespace platform

@@ -3,7 +3,7 @@
 #include "app/PostScriptPageDC.h"
 
 #include <wx/graphics.h>
-#include <wx/html/htmprint.h>
+#include <wx/prntbase.h>
 
 #include <cairo-ps.h>
 #include <cairo.h>
@@ -34,13 +34,9 @@ wxString NotesPrintout::PageHtml(const wxString& text)
     return html;
 }
 
-bool NotesPrintout::RenderToPostScript(const wxString& html, const wxString& path)
+bool NotesPrintout::RenderToPostScript(wxPrintout& printout, int first, int last,
+                                       const wxString& path)
 {
-    wxHtmlPrintout printout(Name());
-    printout.SetHtmlText(html, wxEmptyString, true);
-    printout.SetHeader(Header(), wxPAGE_ALL);
-    printout.SetFooter(Footer(), wxPAGE_ALL);
-
     // A4 at 72 dots per inch, one dot per PostScript point.
     const int width = 595, height = 842;
     cairo_surface_t* surface = cairo_ps_surface_create(path.utf8_str(), width, height);
@@ -58,10 +54,8 @@ bool NotesPrintout::RenderToPostScript(const wxString& html, const wxString& pat
 
         printout.OnPreparePrinting();
         printout.OnBeginPrinting();
-        // The same range a print dialog offers: the printout stops after its
-        // last page.
-        printed = printout.OnBeginDocument(1, 9999);
-        for (int page = 1; printed && page <= 9999 && printout.HasPage(page); ++page)
+        printed = printout.OnBeginDocument(first, last);
+        for (int page = first; printed && page <= last && printout.HasPage(page); ++page)
         {
             printed = printout.OnPrintPage(page);
             dc.GetGraphicsContext()->Flush();

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+class wxPrintout;
+
 // What the notes page hands to the printer: one note page as HTML under the
 // product name, with a page-number footer.
 class NotesPrintout
@@ -14,7 +16,7 @@ public:
     // The page's plain text as HTML that prints as it was typed: markup
     // characters are escaped and every line feed becomes a line break.
     static wxString PageHtml(const wxString& text);
-    // Renders the HTML with header and footer as Print does, but through the
-    // PostScript printer into a file and without any dialog.
-    static bool RenderToPostScript(const wxString& html, const wxString& path);
+    // Prints the pages from first to last (as far as the printout has them)
+    // into a PostScript file, without any dialog.
+    static bool RenderToPostScript(wxPrintout& printout, int first, int last, const wxString& path);
 };

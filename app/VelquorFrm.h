@@ -76,6 +76,8 @@ public:
     // Notes (VelquorFrmNotes.cpp)
     void CreateNotesPages();
     void LoadNotes();
+    // The note page the notes notebook shows as current; m_notesPage follows.
+    wxTextCtrl* CurrentNotesPage();
 
     // Database files (VelquorFrmDatabase.cpp)
     void OpenVelquorDatabase(const wxString& name, bool forceNew);

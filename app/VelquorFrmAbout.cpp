@@ -1,6 +1,8 @@
 // The About page and the support values it shows.
 #include "app/VelquorFrm.h"
 
+#include <limits>
+
 namespace
 {
 // Replaced by FillAboutPage before the window is first shown.
@@ -13,12 +15,14 @@ wxFont LinkFont()
 }
 
 // The number fields are int; the reader answers long and leaves the value
-// alone when the text is no number at all.
+// alone when the text is no number or out of range. A long beyond int is
+// out of range here too.
 void ReadNumber(wxSirManager& reader, const wxString& key, int& field)
 {
     long number = field;
     reader.GetSirLong(key, &number);
-    field = static_cast<int>(number);
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+        field = static_cast<int>(number);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "app/TaskBarIcon.h"
 #include "app/VelquorFrm.h"
 #include "app/VelquorFrmIcons.h"
+#include "platform/InstanceLock.h"
 #include "shared/ArchiveImage.h"
 #include "shared/wxResourceManager.h"
 
@@ -10,21 +11,21 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-wxBEGIN_EVENT_TABLE(VelquorFrmApp, wxApp)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(VelquorFrmApp, wxApp) wxEND_EVENT_TABLE()
 
-wxString InstanceCheckerName()
+    wxString InstanceCheckerName()
 {
     return wxString::Format("MyApp-%s", wxGetUserId());
 }
 
-bool ReportAnotherInstance(wxSingleInstanceChecker* checker)
+bool ReportAnotherInstance(InstanceLock* checker)
 {
     if (!checker->IsAnotherRunning())
         return false;
-    wxMessageBox(wxGetTranslation(
-                     "Velquor is already running on this computer\n\nUse 'ALT + Q' hotkey to show."),
-                 wxGetTranslation("Velquor"), wxICON_INFORMATION);
+    wxMessageBox(
+        wxGetTranslation(
+            "Velquor is already running on this computer\n\nUse 'ALT + Q' hotkey to show."),
+        wxGetTranslation("Velquor"), wxICON_INFORMATION);
     return true;
 }
 
@@ -35,7 +36,7 @@ bool VelquorFrmApp::OnInit()
     wxSetAssertHandler(nullptr);
     wxResourceManager::ms_table = new wxResourceTable;
 
-    m_checker = new wxSingleInstanceChecker(InstanceCheckerName());
+    m_checker = new InstanceLock(InstanceCheckerName());
     if (ReportAnotherInstance(m_checker))
         return false;
 

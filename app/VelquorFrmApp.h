@@ -1,8 +1,8 @@
 #pragma once
 
 #include <wx/app.h>
-#include <wx/snglinst.h>
 
+class InstanceLock;
 class TaskBarIcon;
 
 // Start-up and shutdown: one instance per user, the resource archive, the
@@ -16,7 +16,7 @@ public:
     int OnExit() override;
 
     TaskBarIcon* m_taskBarIcon;
-    wxSingleInstanceChecker* m_checker;
+    InstanceLock* m_checker;
 
 private:
     wxDECLARE_EVENT_TABLE();
@@ -27,4 +27,4 @@ wxDECLARE_APP(VelquorFrmApp);
 // The single-instance check of one user: "MyApp-" and the login name.
 wxString InstanceCheckerName();
 // True when another instance holds the check; the user has then been told.
-bool ReportAnotherInstance(wxSingleInstanceChecker* checker);
+bool ReportAnotherInstance(InstanceLock* checker);

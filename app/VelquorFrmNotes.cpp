@@ -2,11 +2,11 @@
 #include "app/VelquorFrm.h"
 
 #include "app/BrowserLauncher.h"
+#include "app/NotesPrinting.h"
 #include "app/NotesPrintout.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
-#include <wx/html/htmprint.h>
 #include <wx/wxsqlite3.h>
 
 namespace
@@ -18,6 +18,16 @@ wxBitmapButton* CreateNotesButton(wxWindow* parent, wxWindowID id, const wxPoint
                                       wxDefaultValidator, name);
     button->SetToolTip(tip);
     return button;
+}
+
+// A page's place in g_notesPages is its letter, whatever place its tab has
+// now; -1 for a window that is no note page.
+int NotesPageIndex(const wxWindow* window)
+{
+    for (int i = 0; i < 26; ++i)
+        if (window && g_notesPages[i] == window)
+            return i;
+    return -1;
 }
 
 wxStaticLine* CreateNotesLine(wxWindow* parent, wxWindowID id, const wxPoint& pos)
@@ -126,9 +136,25 @@ void VelquorFrm::LoadNotes()
     }
 }
 
+// Dragging a tab or splitting the notebook reorders the notebook's pages, so
+// its indices are no page letters: the page is taken by its window.
+wxTextCtrl* VelquorFrm::CurrentNotesPage()
+{
+    const int index = NotesPageIndex(WxAuiNotebookNotes->GetCurrentPage());
+    if (index >= 0)
+        m_notesPage = index;
+    return g_notesPages[m_notesPage];
+}
+
 void VelquorFrm::WxAuiNotebookNotesPageChanged(wxAuiNotebookEvent& event)
 {
-    m_notesPage = event.GetSelection();
+    const int selection = event.GetSelection();
+    if (selection >= 0 && static_cast<size_t>(selection) < WxAuiNotebookNotes->GetPageCount())
+    {
+        const int index = NotesPageIndex(WxAuiNotebookNotes->GetPage(selection));
+        if (index >= 0)
+            m_notesPage = index;
+    }
 }
 
 void VelquorFrm::WxBitmapButtonSaveClick(wxCommandEvent& WXUNUSED(event))
@@ -149,12 +175,12 @@ void VelquorFrm::WxBitmapButtonSaveClick(wxCommandEvent& WXUNUSED(event))
 
 void VelquorFrm::WxBitmapButtonClearMyNotesClick(wxCommandEvent& WXUNUSED(event))
 {
-    g_notesPages[m_notesPage]->Clear();
+    CurrentNotesPage()->Clear();
 }
 
 void VelquorFrm::WxBitmapButtonCopyMyNotesClick(wxCommandEvent& WXUNUSED(event))
 {
-    CopyToClipboard(g_notesPages[m_notesPage]->GetValue());
+    CopyToClipboard(CurrentNotesPage()->GetValue());
 }
 
 void VelquorFrm::WxBitmapButtonNotesPrintClick(wxCommandEvent& WXUNUSED(event))
@@ -162,11 +188,10 @@ void VelquorFrm::WxBitmapButtonNotesPrintClick(wxCommandEvent& WXUNUSED(event))
     Show(false);
     {
         // A printer of its own each time: no dialog choice carries over.
-        wxHtmlEasyPrinting printing(NotesPrintout::Name(), this);
+        NotesPrinting printing(NotesPrintout::Name(), this);
         printing.SetHeader(NotesPrintout::Header(), wxPAGE_ALL);
         printing.SetFooter(NotesPrintout::Footer(), wxPAGE_ALL);
-        printing.PrintText(NotesPrintout::PageHtml(g_notesPages[m_notesPage]->GetValue()),
-                           wxEmptyString);
+        printing.PrintText(NotesPrintout::PageHtml(CurrentNotesPage()->GetValue()), wxEmptyString);
     }
     Show(true);
 }
@@ -176,7 +201,7 @@ void VelquorFrm::WxBitmapButtonColourMyNotesClick(wxCommandEvent& WXUNUSED(event
     // The dialog keeps the colour last confirmed in it, not the page's.
     if (WxColourDialog1->ShowModal() != wxID_OK)
         return;
-    wxTextCtrl* page = g_notesPages[m_notesPage];
+    wxTextCtrl* page = CurrentNotesPage();
     page->SetBackgroundColour(WxColourDialog1->GetColourData().GetColour());
     page->Refresh(true);
 }
@@ -186,7 +211,10 @@ void VelquorFrm::OnNotesUrl(wxTextUrlEvent& event)
     // The setting is read only for a real click, not for every mouse move.
     if (event.GetMouseEvent().GetEventType() == wxEVT_LEFT_UP && ReadEnableNotesURL())
     {
-        const wxString text = g_notesPages[m_notesPage]->GetValue();
+        // The page that holds the link: after a split, two pages are shown.
+        const int index = NotesPageIndex(dynamic_cast<wxWindow*>(event.GetEventObject()));
+        const wxTextCtrl* page = index >= 0 ? g_notesPages[index] : CurrentNotesPage();
+        const wxString text = page->GetValue();
         const long start = event.GetURLStart();
         LaunchBrowser(text.Mid(start, event.GetURLEnd() - start), 0);
     }

@@ -14,10 +14,8 @@ namespace
 const char kRunKey[] = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // Quotes one Exec argument as desktop entries want it: inside double quotes
-// the characters " ` $ and \ take a backslash; the whole value then escapes
-// its backslashes and control characters once more as a string value, and
-// "%" is doubled so that no field code is seen.
-wxString DesktopExecArgument(const wxString& argument)
+// the characters " ` $ and \ take a backslash.
+wxString QuotedExecArgument(const wxString& argument)
 {
     wxString quoted = "\"";
     for (wxUniChar c : argument)
@@ -26,13 +24,33 @@ wxString DesktopExecArgument(const wxString& argument)
             quoted += '\\';
         quoted += c;
     }
-    quoted += "\"";
-    quoted.Replace("\\", "\\\\");
-    quoted.Replace("\n", "\\n");
-    quoted.Replace("\t", "\\t");
-    quoted.Replace("\r", "\\r");
-    quoted.Replace("%", "%%");
-    return quoted;
+    return quoted + "\"";
+}
+
+// The Exec line as a string value: backslashes and control characters are
+// escaped once more, and "%" is doubled so that no field code is seen.
+wxString ExecStringValue(wxString exec)
+{
+    exec.Replace("\\", "\\\\");
+    exec.Replace("\n", "\\n");
+    exec.Replace("\t", "\\t");
+    exec.Replace("\r", "\\r");
+    exec.Replace("%", "%%");
+    return exec;
+}
+
+// GLib looks for the program of an Exec line before it undoes "%%", and so
+// refuses a program whose path holds "%". Such a path is handed to the
+// shell, which GLib does find, as an argument.
+const char kShell[] = "/bin/sh";
+const char kShellStart[] = "exec \"$0\"";
+
+wxString ExecLine(const wxString& program)
+{
+    if (!program.Contains("%"))
+        return ExecStringValue(QuotedExecArgument(program));
+    return ExecStringValue(wxString(kShell) + " -c " + QuotedExecArgument(kShellStart) + " " +
+                           QuotedExecArgument(program));
 }
 
 wxUniChar UnescapedStringCharacter(wxUniChar escaped)
@@ -52,28 +70,55 @@ wxUniChar UnescapedStringCharacter(wxUniChar escaped)
     }
 }
 
-// The reverse of DesktopExecArgument for the one argument it wrote; answers
-// the data as it was stored, quote marks included.
-wxString RunValueFromExec(const wxString& exec)
+// The arguments of an Exec string value, as a desktop session reads them.
+wxArrayString ExecArguments(const wxString& value)
 {
-    wxString unescaped;
+    wxString exec;
+    for (size_t i = 0; i < value.length(); ++i)
+    {
+        wxUniChar c = value[i];
+        if (c == '%' && i + 1 < value.length() && value[i + 1] == '%')
+            ++i;
+        else if (c == '\\' && i + 1 < value.length())
+            c = UnescapedStringCharacter(value[++i]);
+        exec += c;
+    }
+    wxArrayString arguments;
+    wxString argument;
+    bool quoted = false, started = false;
     for (size_t i = 0; i < exec.length(); ++i)
     {
-        wxUniChar c = exec[i];
-        if (c == '%' && i + 1 < exec.length() && exec[i + 1] == '%')
-            ++i;
+        const wxUniChar c = exec[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ' ' && !quoted)
+        {
+            if (started)
+                arguments.Add(argument);
+            argument.clear();
+            started = false;
+            continue;
+        }
         else if (c == '\\' && i + 1 < exec.length())
-            c = UnescapedStringCharacter(exec[++i]);
-        unescaped += c;
+            argument += exec[++i];
+        else
+            argument += c;
+        started = true;
     }
-    wxString data;
-    for (size_t i = 0; i < unescaped.length(); ++i)
-    {
-        if (unescaped[i] == '\\' && i + 1 < unescaped.length())
-            ++i;
-        data += unescaped[i];
-    }
-    return data;
+    if (started)
+        arguments.Add(argument);
+    return arguments;
+}
+
+// The Run value's data for the program an entry starts: its quoted path.
+wxString RunValueFromExec(const wxString& value)
+{
+    const wxArrayString arguments = ExecArguments(value);
+    if (arguments.empty())
+        return wxString();
+    const bool throughShell = arguments.size() == 4 && arguments[0] == kShell &&
+                              arguments[1] == "-c" && arguments[2] == kShellStart;
+    return "\"" + arguments[throughShell ? 3 : 0] + "\"";
 }
 
 wxString StripQuotes(const wxString& data)
@@ -94,7 +139,7 @@ bool WriteDesktopEntry(const wxString& path, const wxString& name, const wxStrin
                            name +
                            "\n"
                            "Exec=" +
-                           DesktopExecArgument(StripQuotes(data)) +
+                           ExecLine(StripQuotes(data)) +
                            "\n"
                            "Terminal=false\n"
                            "X-GNOME-Autostart-enabled=true\n";
@@ -151,6 +196,9 @@ bool RegistryKey::Create()
     if (IsRunKey())
         return wxDirExists(ConfigFolder()) ||
                wxFileName::Mkdir(ConfigFolder(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    // A key the file could not name would be passed over at the next read.
+    if (!RegistryStore::IsWellFormedKeyPath(m_path))
+        return false;
     RegistryStore store = RegistryStore::Load(StoreFilePath());
     if (store.FindKey(m_path))
         return true;

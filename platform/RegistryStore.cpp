@@ -2,11 +2,16 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -86,6 +91,11 @@ wxString Quote(const wxString& text)
     return out + "\"";
 }
 
+bool IsHexDigit(wxUniChar c)
+{
+    return c.IsAscii() && std::isxdigit(static_cast<unsigned char>(c.GetValue()));
+}
+
 // Finds the '=' that ends a quoted name, or npos.
 size_t NameEnd(const wxString& line)
 {
@@ -115,7 +125,9 @@ bool ParseValueLine(const wxString& line, RegistryStore::Value* value)
     {
         unsigned long number = 0;
         const wxString digits = data.Mid(6);
-        if (digits.length() != 8 || !digits.ToULong(&number, 16))
+        // Exactly eight hex digits: the conversion alone would take a sign.
+        if (digits.length() != 8 || !std::all_of(digits.begin(), digits.end(), IsHexDigit) ||
+            !digits.ToULong(&number, 16))
             return false;
         value->isDword = true;
         value->dword = static_cast<long>(number); // a DWORD reads as 0 to 4294967295
@@ -124,6 +136,56 @@ bool ParseValueLine(const wxString& line, RegistryStore::Value* value)
     value->isDword = false;
     value->text = Unquote(data, &ok);
     return ok;
+}
+
+bool WriteAll(int fd, const std::string& data)
+{
+    size_t written = 0;
+    while (written < data.size())
+    {
+        const ssize_t n = write(fd, data.data() + written, data.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The names mkostemp makes from "<file>.XXXXXX".
+bool IsTemporaryOf(const std::string& name, const std::string& file)
+{
+    if (name.size() != file.size() + 7 || name.compare(0, file.size() + 1, file + ".") != 0)
+        return false;
+    return std::all_of(name.end() - 6, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// A writer killed between its temporary and the rename leaves the temporary
+// behind. One that still writes holds its lock, so only abandoned ones go,
+// and only while the name still is the file that was locked.
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& file)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir))
+    {
+        if (!IsTemporaryOf(entry->d_name, file))
+            continue;
+        const std::string path = folder + "/" + entry->d_name;
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        struct stat held = {}, named = {};
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
+            lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+            unlink(path.c_str());
+        close(fd);
+    }
+    closedir(dir);
 }
 } // namespace
 
@@ -135,12 +197,34 @@ wxString RegistryStore::NormaliseKeyPath(const wxString& path)
     return normal;
 }
 
+bool RegistryStore::IsWellFormedKeyPath(const wxString& path)
+{
+    size_t levels = 1, partLength = 0;
+    for (wxUniChar c : path)
+    {
+        if (c != '\\')
+        {
+            if (++partLength > 255)
+                return false;
+            continue;
+        }
+        if (partLength == 0 || ++levels > 512)
+            return false;
+        partLength = 0;
+    }
+    return partLength > 0;
+}
+
 RegistryStore RegistryStore::Parse(const std::string& utf8)
 {
     RegistryStore store;
     std::istringstream lines(utf8);
     std::string raw;
     Key* current = nullptr;
+    // Value names of each key in lower case, so that a repeated name
+    // replaces the earlier one without a walk over the key's values.
+    std::map<size_t, std::map<wxString, size_t>> valueIndex;
+    std::map<wxString, size_t>* currentValues = nullptr;
     while (std::getline(lines, raw))
     {
         wxString line = wxString::FromUTF8(raw.data(), raw.size());
@@ -150,17 +234,21 @@ RegistryStore RegistryStore::Parse(const std::string& utf8)
             continue;
         if (line[0] == '[' && line.Last() == ']')
         {
+            // A damaged key line also passes over the values below it.
             const wxString path = NormaliseKeyPath(line.Mid(1, line.length() - 2));
-            current = path.empty() ? nullptr : &store.CreateKey(path);
+            current = IsWellFormedKeyPath(path) ? &store.FindOrAddKey(path) : nullptr;
+            if (current)
+                currentValues = &valueIndex[static_cast<size_t>(current - store.m_keys.data())];
             continue;
         }
         Value value;
         if (current && ParseValueLine(line, &value))
         {
-            if (Value* existing = FindValue(*current, value.name))
-                *existing = value;
-            else
+            const auto known = currentValues->emplace(value.name.Lower(), current->values.size());
+            if (known.second)
                 current->values.push_back(value);
+            else
+                current->values[known.first->second] = value;
         }
         // Anything else is damage; it is passed over so that the rest of the
         // file stays readable.
@@ -205,39 +293,28 @@ bool RegistryStore::Save(const wxString& filePath) const
     if (!target.DirExists() &&
         !wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
+    RemoveAbandonedTemporaries(std::string(target.GetPath().fn_str()),
+                               std::string(target.GetFullName().fn_str()));
     const std::string data = Serialise();
     std::string tempPath = std::string(filePath.fn_str()) + ".XXXXXX";
-    const int fd = mkstemp(&tempPath[0]);
+    const int fd = mkostemp(&tempPath[0], O_CLOEXEC);
     if (fd < 0)
         return false;
-    size_t written = 0;
-    while (written < data.size())
-    {
-        const ssize_t n = write(fd, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += static_cast<size_t>(n);
-    }
-    const bool complete = written == data.size() && fsync(fd) == 0;
+    // Held until the rename is done: a temporary nobody holds is abandoned.
+    flock(fd, LOCK_EX);
+    const bool complete = WriteAll(fd, data) && fsync(fd) == 0;
     fchmod(fd, 0600);
-    if (close(fd) != 0 || !complete ||
-        std::rename(tempPath.c_str(), std::string(filePath.fn_str()).c_str()) != 0)
-    {
+    const bool renamed =
+        complete && std::rename(tempPath.c_str(), std::string(filePath.fn_str()).c_str()) == 0;
+    if (!renamed)
         std::remove(tempPath.c_str());
-        return false;
-    }
-    return true;
+    return close(fd) == 0 && renamed;
 }
 
 RegistryStore::Key* RegistryStore::FindKey(const wxString& path)
 {
-    const wxString normal = NormaliseKeyPath(path);
-    for (Key& key : m_keys)
-        if (key.path.CmpNoCase(normal) == 0)
-            return &key;
-    return nullptr;
+    const auto found = m_keyIndex.find(NormaliseKeyPath(path).Lower());
+    return found == m_keyIndex.end() ? nullptr : &m_keys[found->second];
 }
 
 const RegistryStore::Key* RegistryStore::FindKey(const wxString& path) const
@@ -245,17 +322,22 @@ const RegistryStore::Key* RegistryStore::FindKey(const wxString& path) const
     return const_cast<RegistryStore*>(this)->FindKey(path);
 }
 
+RegistryStore::Key& RegistryStore::FindOrAddKey(const wxString& normalPath)
+{
+    const auto added = m_keyIndex.emplace(normalPath.Lower(), m_keys.size());
+    if (added.second)
+        m_keys.push_back(Key{normalPath, {}});
+    return m_keys[added.first->second];
+}
+
 RegistryStore::Key& RegistryStore::CreateKey(const wxString& path)
 {
     const wxString normal = NormaliseKeyPath(path);
     // Parents first, so that every key of the path exists afterwards.
-    const int lastSeparator = normal.Find('\\', true);
-    if (lastSeparator != wxNOT_FOUND)
-        CreateKey(normal.Left(lastSeparator));
-    if (Key* existing = FindKey(normal))
-        return *existing;
-    m_keys.push_back(Key{normal, {}});
-    return m_keys.back();
+    for (size_t separator = normal.find('\\'); separator != wxString::npos;
+         separator = normal.find('\\', separator + 1))
+        FindOrAddKey(normal.Left(separator));
+    return FindOrAddKey(normal);
 }
 
 RegistryStore::Value* RegistryStore::FindValue(Key& key, const wxString& name)

@@ -8,7 +8,10 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -118,6 +121,110 @@ TEST_F(RegistryKeyTest, ADamagedFileReadsAsMissingAndIsReplacedOnWrite)
     }
 }
 
+std::string Repeated(const std::string& part, size_t count, const std::string& separator)
+{
+    std::string out;
+    for (size_t i = 0; i < count; ++i)
+        out += (i ? separator : "") + part;
+    return out;
+}
+
+// Key lines the registry could not hold are passed over with their values;
+// none of them comes back multiplied when the file is written again.
+TEST_F(RegistryKeyTest, ADamagedKeyLineIsPassedOverAndNeverWrittenBack)
+{
+    const std::string good = "[HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar]\n"
+                             "\"HideOnClose\"=dword:00000000\n";
+    const std::string damagedKeys[] = {
+        "HKEY_CURRENT_USER\\" + Repeated("a", 100000, "\\"),
+        "HKEY_CURRENT_USER\\" + Repeated("\\", 5000, "") + "x",
+        "HKEY_CURRENT_USER\\Software\\\\Korvale",
+        "\\HKEY_CURRENT_USER",
+        "HKEY_CURRENT_USER\\" + std::string(256, 'k'),
+    };
+    for (const std::string& damagedKey : damagedKeys)
+    {
+        SCOPED_TRACE(damagedKey.substr(0, 60));
+        const std::string bytes = "[" + damagedKey + "]\n\"VqdFile\"=\"lost.vqd\"\n" + good;
+        WriteFile(RegistryKey::StoreFilePath(), bytes);
+
+        const RegistryStore store = RegistryStore::Parse(bytes);
+        EXPECT_EQ(nullptr, store.FindKey(damagedKey));
+        EXPECT_EQ(nullptr, store.FindKey("HKEY_CURRENT_USER\\a"));
+        long number = 7;
+        RegistryKey key(kProductKey);
+        EXPECT_TRUE(key.QueryValue("HideOnClose", &number));
+        EXPECT_EQ(0, number);
+        EXPECT_FALSE(key.HasValue("VqdFile"));
+
+        EXPECT_TRUE(key.SetValue("ShowOnTop", 1L));
+        const wxString written = ReadFile(RegistryKey::StoreFilePath());
+        EXPECT_EQ(wxNOT_FOUND, written.Find("lost.vqd"));
+        EXPECT_LT(written.length(), good.size() + 200) << "only the good key is written";
+        EXPECT_TRUE(RegistryKey(kProductKey).QueryValue("ShowOnTop", &number));
+        EXPECT_EQ(1, number);
+    }
+}
+
+TEST_F(RegistryKeyTest, ADwordIsEightHexDigitsAndNothingElse)
+{
+    struct Case
+    {
+        const char* data;
+        bool readable;
+        long value;
+    };
+    const Case cases[] = {
+        {"dword:00000000", true, 0},           {"dword:0000002A", true, 42},
+        {"dword:ffffffff", true, 4294967295L}, {"dword:-0000001", false, 0},
+        {"dword:+0000001", false, 0},          {"dword: 0000001", false, 0},
+        {"dword:0x000001", false, 0},          {"dword:0000001", false, 0},
+        {"dword:000000001", false, 0},         {"dword:0000000g", false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.data);
+        WriteFile(RegistryKey::StoreFilePath(),
+                  std::string("[HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar]\n"
+                              "\"ShowOnTop\"=") +
+                      c.data + "\n");
+        long number = 7;
+        EXPECT_EQ(c.readable, RegistryKey(kProductKey).QueryValue("ShowOnTop", &number));
+        EXPECT_EQ(c.readable ? c.value : 7, number);
+    }
+}
+
+// A writer killed before its rename leaves a temporary file; the next write
+// removes it, but not the temporary of a writer still at work.
+TEST_F(RegistryKeyTest, TheNextWriteRemovesTemporariesThatKilledWritersLeft)
+{
+    RegistryKey key(kProductKey);
+    ASSERT_TRUE(key.Create());
+    const wxString store = RegistryKey::StoreFilePath();
+    const wxString abandoned[] = {store + ".a1B2c3", store + ".XXXXXX", store + ".000000"};
+    for (const wxString& path : abandoned)
+        WriteFile(path, "; half a file");
+    const wxString kept[] = {store + ".bak", store + ".a1B2c", store + ".a1B2c3d",
+                             RegistryKey::ConfigFolder() + "/velquor/other.txt.a1B2c3"};
+    for (const wxString& path : kept)
+        WriteFile(path, "not ours");
+    const wxString busy = store + ".busy01";
+    WriteFile(busy, "; being written");
+    const int busyFd = open(busy.fn_str(), O_RDONLY);
+    ASSERT_EQ(0, flock(busyFd, LOCK_EX));
+
+    EXPECT_TRUE(key.SetValue("ShowOnTop", 1L));
+    for (const wxString& path : abandoned)
+        EXPECT_FALSE(wxFileExists(path)) << path;
+    for (const wxString& path : kept)
+        EXPECT_TRUE(wxFileExists(path)) << path;
+    EXPECT_TRUE(wxFileExists(busy));
+    close(busyFd);
+    long number = 0;
+    EXPECT_TRUE(key.QueryValue("ShowOnTop", &number));
+    EXPECT_EQ(1, number);
+}
+
 TEST_F(RegistryKeyTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryFile)
 {
     RegistryKey key(kProductKey);
@@ -181,8 +288,14 @@ TEST_F(RegistryKeyTest, TheRunKeyIsTheAutostartFolder)
 TEST_F(RegistryKeyTest, ExecQuotesCharactersTheShellWouldRead)
 {
     RegistryKey run(kRunKey);
-    EXPECT_TRUE(run.SetValue("Velquor", wxString("\"/tmp/a$b`c\\d%e\"")));
-    const wxString entry = ReadFile(RegistryKey::AutostartEntryPath("Velquor"));
-    EXPECT_NE(wxNOT_FOUND, entry.Find("\nExec=\"/tmp/a\\\\$b\\\\`c\\\\\\\\d%%e\"\n")) << entry;
+    EXPECT_TRUE(run.SetValue("Velquor", wxString("\"/tmp/a$b`c\\d\"")));
+    wxString entry = ReadFile(RegistryKey::AutostartEntryPath("Velquor"));
+    EXPECT_NE(wxNOT_FOUND, entry.Find("\nExec=\"/tmp/a\\\\$b\\\\`c\\\\\\\\d\"\n")) << entry;
+    // GLib would look for a program named with "%%": the shell starts it.
+    EXPECT_TRUE(run.SetValue("Velquor", wxString("\"/tmp/100% sure\"")));
+    entry = ReadFile(RegistryKey::AutostartEntryPath("Velquor"));
+    EXPECT_NE(wxNOT_FOUND,
+              entry.Find("\nExec=/bin/sh -c \"exec \\\\\"\\\\$0\\\\\"\" \"/tmp/100%% sure\"\n"))
+        << entry;
 }
 } // namespace

@@ -3,17 +3,10 @@
 #include "support/EventPump.h"
 
 #include "app/VelquorFrm.h"
-#include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/ffile.h>
 #include <wx/wxsqlite3.h>
-
-void NotesFixture::TearDown()
-{
-    FrameFixture::TearDown();
-    m_ownDatabase.reset();
-}
 
 VelquorFrm* NotesFixture::CreateFrameWithNotes(const std::vector<NoteRow>& rows)
 {
@@ -33,13 +26,8 @@ VelquorFrm* NotesFixture::CreateFrameWithNotes(const std::vector<NoteRow>& rows)
         raw.Close();
     }
     VelquorFrm* frame = CreateFrame();
-    if (!PublishedDatabase())
-    {
-        // Start-up opened no database: open the prepared file as it would.
-        m_ownDatabase = std::make_unique<SnippleDatabase>(ActiveFilePath());
-        wxResourceManager::Set("SQLDATABASE", m_ownDatabase.get());
-        frame->LoadNotes();
-    }
+    // The notes must come from start-up itself, not from the fixture.
+    EXPECT_NE(nullptr, PublishedDatabase()) << "start-up opened no database";
     return frame;
 }
 

@@ -4,7 +4,6 @@
 
 #include <wx/string.h>
 
-#include <memory>
 #include <vector>
 
 #include "store/SnippleDatabase.h"
@@ -20,17 +19,12 @@ struct NoteRow
 class NotesFixture : public FrameFixture
 {
 protected:
-    void TearDown() override;
-
-    // Writes the rows (uid 1, 2, ...) into a new active file, builds the window
-    // and makes sure the notes were loaded from that file.
+    // Writes the rows (uid 1, 2, ...) into a new active file and builds the
+    // window, which must have opened that file and loaded its notes.
     VelquorFrm* CreateFrameWithNotes(const std::vector<NoteRow>& rows);
     std::vector<NoteRow> ReadNotes() const;
     // SQLite's file change counter: it grows by one with every commit.
     unsigned long FileChangeCounter() const;
     void ShowNotesPage(int index);
     void Click(int id);
-
-private:
-    std::unique_ptr<SnippleDatabase> m_ownDatabase;
 };

@@ -2,6 +2,7 @@
 // XDG autostart folder that starts this very executable.
 #include "SettingsTestSupport.h"
 
+#include "support/EventPump.h"
 #include "support/TestHome.h"
 #include "support/WxPrinters.h"
 
@@ -100,30 +101,41 @@ TEST_F(StartAtLogOnTest, WithoutAConfigurationFolderNoEntryIsMadeAndTheSettingIs
     EXPECT_EQ(0, StoredSetting("AutoStartUp"));
 }
 
-// A path that needs every kind of quoting still starts the same program, and
-// the Run value reads back as it was written.
-TEST_F(StartAtLogOnTest, APathWithSpecialCharactersSurvivesTheDesktopEntry)
+// What a desktop session does with the entry at log-on: GLib's launcher
+// starts it. The program is a script that leaves a mark when it runs.
+TEST_F(StartAtLogOnTest, TheEntryStartsTheProgramFromAnyPath)
 {
     VelquorFrm* frame = CreateFrame();
-    const wxString folder = m_home->Path() + "/odd dir $HOME `x` \"q\" back\\slash";
-    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    const wxString program = folder + "/velquor";
-    ASSERT_TRUE(wxCopyFile("/bin/true", program));
-    ASSERT_TRUE(wxFileName(program).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE |
-                                                   wxPOSIX_USER_EXECUTE));
+    const char* const folders[] = {
+        "plain",        "with spaces",      "quote \" mark",
+        "dollar $HOME", "back `tick`",      "back\\slash",
+        "100% sure",    "%u field %% code", "all ' \" $ ` \\ % of them",
+    };
+    int run = 0;
+    for (const char* name : folders)
+    {
+        SCOPED_TRACE(name);
+        const wxString folder = m_home->Path() + "/" + wxString::FromUTF8(name);
+        ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        const wxString program = folder + "/velquor";
+        const wxString mark = m_home->Path() + wxString::Format("/ran-%d", ++run);
+        ASSERT_TRUE(wxFFile(program, "wb").Write("#!/bin/sh\necho \"$#\" > '" + mark + "'\n"));
+        ASSERT_TRUE(wxFileName(program).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE |
+                                                       wxPOSIX_USER_EXECUTE));
 
-    ASSERT_TRUE(frame->SetRunValue("Velquor", program, true));
-    EXPECT_EQ(program, ExecutableOfEntry(RegistryKey::AutostartEntryPath("Velquor")));
-    wxString data;
-    EXPECT_TRUE(RegistryKey(kRunKey).QueryValue("Velquor", data));
-    EXPECT_EQ("\"" + program + "\"", data);
+        ASSERT_TRUE(frame->SetRunValue("Velquor", program, true));
+        const wxString entry = RegistryKey::AutostartEntryPath("Velquor");
+        wxArrayString output, errors;
+        EXPECT_EQ(0, wxExecute("gio launch \"" + entry + "\"", output, errors, wxEXEC_SYNC))
+            << wxJoin(errors, '\n') << ReadFile(entry);
+        EXPECT_TRUE(PumpUntil([&] { return !ReadFile(mark).empty(); }))
+            << "not started: " << ReadFile(entry);
+        EXPECT_EQ("0\n", ReadFile(mark)) << "started without arguments";
 
-    const wxString percent = "/opt/100% sure/velquor";
-    ASSERT_TRUE(frame->SetRunValue("Velquor", percent, true));
-    EXPECT_NE(wxNOT_FOUND, ReadFile(RegistryKey::AutostartEntryPath("Velquor")).Find("100%% sure"));
-    EXPECT_TRUE(RegistryKey(kRunKey).QueryValue("Velquor", data));
-    EXPECT_EQ("\"" + percent + "\"", data);
-
+        wxString data;
+        EXPECT_TRUE(RegistryKey(kRunKey).QueryValue("Velquor", data));
+        EXPECT_EQ("\"" + program + "\"", data);
+    }
     EXPECT_TRUE(frame->SetRunValue("Velquor", wxString(), false));
     EXPECT_FALSE(wxFileExists(RegistryKey::AutostartEntryPath("Velquor")));
 }

@@ -4,10 +4,14 @@
 #include "support/X11TestClient.h"
 
 #include "app/VelquorFrmApp.h"
+#include "platform/InstanceLock.h"
+#include "platform/RegistryKey.h"
 
 #include <gtest/gtest.h>
+#include <wx/ffile.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/utils.h>
 
 #include <csignal>
 #include <memory>
@@ -120,7 +124,7 @@ TEST_F(StartupTest, ASecondInstanceOfTheSameUserIsToldAndEnds)
     long style = 0;
     bool another = false;
     {
-        wxSingleInstanceChecker checker(InstanceCheckerName());
+        InstanceLock checker(InstanceCheckerName());
         wxTEST_DIALOG(another = ReportAnotherInstance(&checker),
                       InstanceNotice(&message, &caption, &style));
     }
@@ -135,8 +139,8 @@ TEST_F(StartupTest, ASecondInstanceOfTheSameUserIsToldAndEnds)
     ChildProcess& second = Start();
     const unsigned long notice = m_x11.WaitForWindow(second.Pid(), "Velquor", kStartTimeout);
     ASSERT_NE(0u, notice);
-    const std::string answer = "xdotool windowfocus --sync " + std::to_string(notice) +
-                               " key Return >/dev/null 2>&1";
+    const std::string answer =
+        "xdotool windowfocus --sync " + std::to_string(notice) + " key Return >/dev/null 2>&1";
     for (int i = 0; i < 20 && second.IsRunning(); ++i)
     {
         EXPECT_EQ(0, std::system(answer.c_str()));
@@ -150,9 +154,35 @@ TEST_F(StartupTest, AnotherHomeIsNotBlocked)
 {
     ChildProcess& first = Start();
     ASSERT_NE(0u, WaitForMainWindow(first));
+    // Another user, as far as the program can tell: a home of its own whose
+    // registry names the same database file.
     TestHome otherHome;
-    wxSingleInstanceChecker checker(InstanceCheckerName());
-    EXPECT_FALSE(ReportAnotherInstance(&checker));
+    RegistryKey key(InstalledVelquor::ProductKey());
+    key.Create();
+    key.SetValue("VqdFile", wxString("test.vqd"));
+
+    ChildProcess& second = Start(otherHome.Path());
+    EXPECT_NE(0u, WaitForMainWindow(second));
+    EXPECT_TRUE(second.IsRunning());
+    EXPECT_TRUE(first.IsRunning());
+    second.Kill(SIGKILL);
+    second.WaitForExit(5000);
+}
+
+// After a crash or a reboot the lock file may name a process id that some
+// other program has now: only a running Velquor blocks the start.
+TEST_F(StartupTest, ALockFileNamingAnUnrelatedLiveProcessDoesNotBlock)
+{
+    const wxString lockFile = m_velquor->Home().Path() + "/" + InstanceCheckerName();
+    for (const pid_t pid : {getpid(), pid_t(1)})
+    {
+        SCOPED_TRACE(pid);
+        ASSERT_TRUE(wxFFile(lockFile, "wb").Write(wxString::Format("%d\n", int(pid))));
+        ChildProcess& velquor = Start();
+        EXPECT_NE(0u, WaitForMainWindow(velquor));
+        velquor.Kill(SIGKILL);
+        velquor.WaitForExit(5000);
+    }
 }
 
 TEST_F(StartupTest, AStaleLockOfAKilledProcessDoesNotBlock)

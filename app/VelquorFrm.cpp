@@ -39,26 +39,24 @@ wxBEGIN_EVENT_TABLE(VelquorFrm, wxFrame)
     EVT_BUTTON(ID_WXBITMAPBUTTONNEWSNIPPLE, VelquorFrm::WxBitmapButtonNewSnippleClick)
     EVT_AUINOTEBOOK_ALLOW_DND(ID_WXAUINOTEBOOK1, VelquorFrm::WxAuiNotebook1AllowDnd)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-VelquorFrm::VelquorFrm(wxWindow* parent, wxWindowID id, const wxString& title,
-                       const wxPoint& pos, const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style, "frame"), WxSaveFileDialog1(nullptr),
-      WxColourDialog1(nullptr), WxOpenFileDialog1(nullptr), WxAuiManager1(nullptr),
+    VelquorFrm::VelquorFrm(wxWindow* parent, wxWindowID id, const wxString& title,
+                           const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style, "frame"), WxAuiManager1(nullptr),
       WxStatusBar1(nullptr), WxPanelVelquor(nullptr), m_listPageSizer(nullptr),
-      m_listButtonSizer(nullptr), WxBitmapButtonNewSnipple(nullptr),
-      WxBitmapButtonModify(nullptr), WxStaticLineList(nullptr), WxBitmapButtonDelete(nullptr),
-      m_lookupSizer(nullptr), WxStaticBitmapLookup(nullptr), WxComboBoxLookup(nullptr),
-      m_listSizer(nullptr), WxListCtrlVelquor(nullptr), WxPanelNotes(nullptr),
-      m_notesPageSizer(nullptr), m_notesButtonSizer(nullptr),
-      WxBitmapButtonColourMyNotes(nullptr), WxBitmapButtonNotesPrint(nullptr),
-      WxStaticLineNotes1(nullptr), WxBitmapButtonCopyMyNotes(nullptr),
-      WxBitmapButtonClearMyNotes(nullptr), WxStaticLineNotes2(nullptr),
-      WxBitmapButtonSave(nullptr), WxAuiNotebookNotes(nullptr), WxPanelSettings(nullptr),
-      m_settingsPageSizer(nullptr), m_databaseGroupSizer(nullptr), m_databaseRow1Sizer(nullptr),
-      WxStaticTextVelquorDatabase(nullptr), WxComboBoxVelquorDatabase(nullptr),
-      m_databaseRow2Sizer(nullptr), WxButtonNewDatabase(nullptr),
-      WxButtonSelectDatabase(nullptr), WxStaticLineDatabase(nullptr),
+      m_listButtonSizer(nullptr), WxBitmapButtonNewSnipple(nullptr), WxBitmapButtonModify(nullptr),
+      WxStaticLineList(nullptr), WxBitmapButtonDelete(nullptr), m_lookupSizer(nullptr),
+      WxStaticBitmapLookup(nullptr), WxComboBoxLookup(nullptr), m_listSizer(nullptr),
+      WxListCtrlVelquor(nullptr), WxPanelNotes(nullptr), m_notesPageSizer(nullptr),
+      m_notesButtonSizer(nullptr), WxBitmapButtonColourMyNotes(nullptr),
+      WxBitmapButtonNotesPrint(nullptr), WxStaticLineNotes1(nullptr),
+      WxBitmapButtonCopyMyNotes(nullptr), WxBitmapButtonClearMyNotes(nullptr),
+      WxStaticLineNotes2(nullptr), WxBitmapButtonSave(nullptr), WxAuiNotebookNotes(nullptr),
+      WxPanelSettings(nullptr), m_settingsPageSizer(nullptr), m_databaseGroupSizer(nullptr),
+      m_databaseRow1Sizer(nullptr), WxStaticTextVelquorDatabase(nullptr),
+      WxComboBoxVelquorDatabase(nullptr), m_databaseRow2Sizer(nullptr),
+      WxButtonNewDatabase(nullptr), WxButtonSelectDatabase(nullptr), WxStaticLineDatabase(nullptr),
       WxButtonImportDatabase(nullptr), WxButtonExportDatabase(nullptr),
       m_settingsGroupSizer(nullptr), WxCheckBoxShowOnStartup(nullptr),
       WxCheckBoxMinimiseOnStartup(nullptr), WxCheckBoxStayOnTop(nullptr),
@@ -67,11 +65,11 @@ VelquorFrm::VelquorFrm(wxWindow* parent, wxWindowID id, const wxString& title,
       WxComboBoxTransparencyRange(nullptr), m_updatesGroupSizer(nullptr),
       WxButtonVelquorUpdates(nullptr), WxAuiNotebookAbout(nullptr), WxPanelVersion(nullptr),
       m_aboutPageSizer(nullptr), m_aboutBandSizer(nullptr), WxStaticBitmapLogo(nullptr),
-      m_aboutTextSizer(nullptr), WxStaticTextProgramName(nullptr),
-      WxStaticTextCopyright(nullptr), WxHyperLinkCtrlEmailAddress(nullptr),
-      WxHyperLinkCtrlWebsiteAddress(nullptr), WxEditAboutLicences(nullptr),
-      WxAuiNotebook1(nullptr), m_snippleCount(0), m_imageList(nullptr), m_versionMajor(0),
-      m_versionMinor(0), m_versionRelease(0), m_selectedUid(0), m_notesPage(0)
+      m_aboutTextSizer(nullptr), WxStaticTextProgramName(nullptr), WxStaticTextCopyright(nullptr),
+      WxHyperLinkCtrlEmailAddress(nullptr), WxHyperLinkCtrlWebsiteAddress(nullptr),
+      WxEditAboutLicences(nullptr), WxAuiNotebook1(nullptr), m_snippleCount(0),
+      m_imageList(nullptr), m_versionMajor(0), m_versionMinor(0), m_versionRelease(0),
+      m_selectedUid(0), m_notesPage(0)
 {
     CreateGUIControls();
 }
@@ -111,11 +109,9 @@ void VelquorFrm::CreateGUIControls()
     CreateAboutPage();
 
     WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "statusBar");
-    WxOpenFileDialog1 = new wxFileDialog(this, "Choose a file", "", "", "*.vqd", wxFD_OPEN,
-                                         wxDefaultPosition, wxDefaultSize, "filedlg");
-    WxColourDialog1 = new wxColourDialog(this);
-    WxSaveFileDialog1 = new wxFileDialog(this, "Choose a file", "", "", "*.vqd", wxFD_SAVE,
-                                         wxDefaultPosition, wxDefaultSize, "filedlg");
+    WxOpenFileDialog1.MakeWith([this] { return MakeDatabaseFileDialog(wxFD_OPEN); });
+    WxColourDialog1.MakeWith([this] { return new wxColourDialog(this); });
+    WxSaveFileDialog1.MakeWith([this] { return MakeDatabaseFileDialog(wxFD_SAVE); });
     SetStatusBar(WxStatusBar1);
     SetTitle("Velquor");
     SetIcon(VelquorWindowIcon());
@@ -130,6 +126,12 @@ void VelquorFrm::CreateGUIControls()
     ApplySettingsBoxes();
 }
 
+wxFileDialog* VelquorFrm::MakeDatabaseFileDialog(long style)
+{
+    return new wxFileDialog(this, "Choose a file", "", "", "*.vqd", style, wxDefaultPosition,
+                            wxDefaultSize, "filedlg");
+}
+
 void VelquorFrm::OnClose(wxCloseEvent& WXUNUSED(event))
 {
     if (ReadHideOnClose())
@@ -138,9 +140,7 @@ void VelquorFrm::OnClose(wxCloseEvent& WXUNUSED(event))
         wxExit();
 }
 
-void VelquorFrm::WxAuiNotebook1AllowDnd(wxAuiNotebookEvent& WXUNUSED(event))
-{
-}
+void VelquorFrm::WxAuiNotebook1AllowDnd(wxAuiNotebookEvent& WXUNUSED(event)) {}
 
 bool VelquorFrm::SetTransparent(wxByte alpha)
 {

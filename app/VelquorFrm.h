@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LazyDialog.h"
+#include "platform/SortedComboBox.h"
 #include "shared/wxSirManager.h"
 
 #include <wx/aui/aui.h>
@@ -176,9 +178,9 @@ public:
 
     // Members shared by the pages. Public, like the controls of a designer
     // form, so that the tests can drive the real window.
-    wxFileDialog* WxSaveFileDialog1;
-    wxColourDialog* WxColourDialog1;
-    wxFileDialog* WxOpenFileDialog1;
+    LazyDialog<wxFileDialog> WxSaveFileDialog1;
+    LazyDialog<wxColourDialog> WxColourDialog1;
+    LazyDialog<wxFileDialog> WxOpenFileDialog1;
     wxAuiManager* WxAuiManager1;
     wxStatusBar* WxStatusBar1;
 
@@ -192,7 +194,7 @@ public:
     wxBitmapButton* WxBitmapButtonDelete;
     wxBoxSizer* m_lookupSizer;
     wxStaticBitmap* WxStaticBitmapLookup;
-    wxComboBox* WxComboBoxLookup;
+    platform::SortedComboBox* WxComboBoxLookup;
     wxBoxSizer* m_listSizer;
     wxListCtrl* WxListCtrlVelquor;
 
@@ -296,6 +298,8 @@ private:
     void CreateSettingsGroups();
     void CreateAboutPage();
     void ApplySettingsBoxes();
+    // The export and import dialogs differ only in their style.
+    wxFileDialog* MakeDatabaseFileDialog(long style);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -35,7 +35,7 @@ wxString PressedHotkeyText(const wxKeyEvent& event)
 bool FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& text)
 {
     wxSQLite3ResultSet rows;
-    if (!db->SelectSnipples(rows))
+    if (!db->SelectSnipplesWithHotkey(pressed, rows))
         return false;
     while (db->NextSnippleRow(rows))
     {

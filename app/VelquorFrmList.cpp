@@ -113,7 +113,7 @@ void VelquorFrm::LoadSnippleList()
             titles.Add(title);
             ++count;
         }
-        static_cast<platform::SortedComboBox*>(WxComboBoxLookup)->ReplaceItems(titles);
+        WxComboBoxLookup->ReplaceItems(titles);
         m_snippleCount = count;
     }
     ColourListRows(WxListCtrlVelquor, m_snippleCount);

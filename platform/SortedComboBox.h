@@ -1,16 +1,14 @@
 #pragma once
 
-#include <wx/combobox.h>
-
-struct _GtkListStore;
-struct _GtkTreeModel;
+#include <wx/odcombo.h>
 
 namespace platform
 {
-// A sorted combo box whose whole item list can be replaced quickly. GTK's
-// popup menu keeps a menu item per row and updates every one of them on each
-// row change, so filling it row by row takes time quadratic in the count.
-class SortedComboBox : public wxComboBox
+// An editable drop-down box whose items stay sorted without regard to case.
+// Its list is drawn on demand from one array of strings, so a large item list
+// costs no widget per item, and a refill sorts the items once instead of
+// finding each one's place among those before it.
+class SortedComboBox : public wxOwnerDrawnComboBox
 {
 public:
     SortedComboBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
@@ -19,14 +17,5 @@ public:
 
     // Lists the given items, sorted, in place of the ones there; the text stays.
     void ReplaceItems(const wxArrayString& items);
-
-protected:
-    void GTKInsertComboBoxTextItem(unsigned int n, const wxString& text) override;
-
-private:
-    void SetModelQuietly(_GtkTreeModel* model);
-
-    // The store being filled while the popup follows an empty stand-in.
-    _GtkListStore* m_detachedStore = nullptr;
 };
 } // namespace platform

@@ -400,3 +400,20 @@ bool SnippleDatabase::DeleteNote(int uid)
                                WithUid("DELETE FROM MYNOTES  WHERE uid=%d;", uid),
                                [&] { m_db->ExecuteUpdate(m_sql); });
 }
+
+// Exact text matches, plus every row whose bytes are not plain printable
+// ASCII: a lenient read of those (another tool's bytes, a NUL) may still give
+// the pressed text, so they are left to the caller's comparison.
+bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows)
+{
+    return RunInOwnTransaction(kSelectSnipplesNumber,
+                               "SELECT uid, template, hotkey FROM SNIPPLE "
+                               "WHERE CAST(hotkey AS TEXT) = ?1 OR hotkey GLOB '*[^ -~]*' "
+                               "OR instr(hotkey, char(0)) > 0 ORDER BY uid;",
+                               [&]
+                               {
+                                   wxSQLite3Statement select = PrepareLastStatement();
+                                   select.Bind(1, hotkey);
+                                   rows = select.ExecuteQuery();
+                               });
+}

@@ -46,6 +46,11 @@ public:
     // A text column of the current row as another tool may have written it.
     static wxString ReadText(wxSQLite3ResultSet& rows, const char* column);
 
+    // Hotkey lookup: the rows, in uid order, whose hotkey may read as the given
+    // text; the caller compares ReadText of "hotkey" as a walk of all rows
+    // would. A failure is shown as SelectSnipples' box.
+    bool SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows);
+
     bool IsOpen() const { return m_db != nullptr; }
     const wxString& GetLastStatement() const { return m_sql; }
 

@@ -1,4 +1,5 @@
 #include "SnippleListFixture.h"
+#include "XClient.h"
 #include "support/EventPump.h"
 #include "support/WxPrinters.h"
 
@@ -6,7 +7,12 @@
 #include "shared/wxHotkey.h"
 #include "store/SnippleDatabase.h"
 
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -21,7 +27,7 @@ int PictureOf(wxListCtrl* list, long row)
     return item.GetImage();
 }
 
-std::vector<wxString> ComboItems(wxComboBox* box)
+std::vector<wxString> ComboItems(const wxItemContainerImmutable* box)
 {
     std::vector<wxString> items;
     for (unsigned int i = 0; i < box->GetCount(); ++i)
@@ -140,6 +146,65 @@ TEST_F(ListPage, LookupHighlightsTheFirstTitleThatBeginsWithTheTextIgnoringCase)
     Lookup(frame, "alpha");
     frame->LoadSnippleList();
     ExpectAlternatingColours(list);
+}
+
+// Titles out of order, in three words of mixed case, as a large library has.
+SeedSnipple ManyTitles(int i)
+{
+    static const char* const words[] = {"Beta", "alpha", "Gamma"};
+    return {wxString::Format("%s %05d", words[i % 3], (i * 7919) % 10000), "", "text"};
+}
+
+long FirstRowBeginningWith(int count, const wxString& text)
+{
+    for (int i = 0; i < count; ++i)
+        if (ManyTitles(i).title.Lower().StartsWith(text))
+            return i;
+    return -1;
+}
+
+// Keys typed through the X server reach the window that holds its focus.
+void FocusLookupBox(VelquorFrm* frame, XClient& keyboard)
+{
+    GdkWindow* window = gtk_widget_get_window(frame->GetHandle());
+    XSetInputFocus(keyboard.display(), GDK_WINDOW_XID(window), RevertToParent, CurrentTime);
+    XClient::Sync(keyboard.display());
+    frame->WxComboBoxLookup->SetFocus();
+    PumpEvents(100);
+}
+
+TEST_F(ListPage, TypingInTheBoxFindsAndHighlightsARowOfALargeLibrary)
+{
+    const int count = 10000;
+    VelquorFrm* frame = CreateFrameWith(count, ManyTitles);
+    wxListCtrl* list = frame->WxListCtrlVelquor;
+    ASSERT_EQ(count, list->GetItemCount());
+    const std::vector<wxString> items = ComboItems(frame->WxComboBoxLookup);
+    ASSERT_EQ(size_t(count), items.size());
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end(),
+                               [](const wxString& a, const wxString& b)
+                               { return a.CmpNoCase(b) < 0; }));
+
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    XClient keyboard;
+    FocusLookupBox(frame, keyboard);
+    for (const char* key : {"b", "e", "t", "a", "space", "0", "0", "4"})
+        keyboard.Tap(key);
+    const long found = FirstRowBeginningWith(count, "beta 004");
+    ASSERT_LT(0, found);
+    EXPECT_TRUE(PumpUntil([&] { return list->GetItemBackgroundColour(found) == *wxRED; }));
+    EXPECT_EQ("beta 004", frame->WxComboBoxLookup->GetValue());
+    ExpectAlternatingColours(list, found);
+    EXPECT_LE(list->GetTopItem(), found);
+    EXPECT_GT(list->GetTopItem() + list->GetCountPerPage(), found);
+
+    // The arrow key chooses an entry of the box's list; its row lights up.
+    keyboard.Tap("Down");
+    ASSERT_TRUE(PumpUntil([&] { return frame->WxComboBoxLookup->GetValue() != "beta 004"; }));
+    const wxString chosen = frame->WxComboBoxLookup->GetValue();
+    EXPECT_NE(items.end(), std::find(items.begin(), items.end(), chosen));
+    ExpectAlternatingColours(list, list->FindItem(-1, chosen));
 }
 
 TEST_F(ListPage, SelectingARowRemembersItsUid)

@@ -125,6 +125,26 @@ TEST_F(SnippleHotkey, TheFirstRowWithTheExactPressedTextWins)
     EXPECT_EQ("", ClipboardText());
 }
 
+// The press reads the file as it is now, not as the last reload saw it, and a
+// hotkey that another program stored as bytes still counts as its text.
+TEST_F(SnippleHotkey, APressFindsRowsThatAnotherProgramChangedSinceTheReload)
+{
+    VelquorFrm* frame = CreateFrameWith(
+        {{"One", "Ctrl+Alt+1", "one"}, {"Two", "Ctrl+Alt+2", "two"}, {"Three", "", "three"}});
+    ChangeFileAsAnotherProgram("UPDATE SNIPPLE SET hotkey = ?1 WHERE uid = 3", "Ctrl+Alt+1");
+    ChangeFileAsAnotherProgram("UPDATE SNIPPLE SET hotkey = '' WHERE uid = 1");
+    ChangeFileAsAnotherProgram("INSERT INTO SNIPPLE VALUES (NULL, 'Four', 'four', "
+                               "'Ctrl+Alt+2', DATETIME('NOW'))");
+    SetClipboard("before");
+    Press(frame, wxMOD_CONTROL | wxMOD_ALT, '1');
+    EXPECT_EQ("three", ClipboardText());
+    Press(frame, wxMOD_CONTROL | wxMOD_ALT, '2');
+    EXPECT_EQ("two", ClipboardText());
+    ChangeFileAsAnotherProgram("DELETE FROM SNIPPLE WHERE uid = 2");
+    Press(frame, wxMOD_CONTROL | wxMOD_ALT, '2');
+    EXPECT_EQ("four", ClipboardText());
+}
+
 TEST_F(SnippleHotkey, APressThatMatchesNothingLeavesTheClipboard)
 {
     VelquorFrm* frame = CreateFrameWith({{"One", "Ctrl+Alt+1", "one"}});

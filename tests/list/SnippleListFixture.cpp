@@ -5,6 +5,42 @@
 #include "store/SnippleDatabase.h"
 
 #include <wx/clipbrd.h>
+#include <wx/wxsqlite3.h>
+
+VelquorFrm* SnippleListFixture::CreateFrameWith(int count,
+                                                const std::function<SeedSnipple(int)>& snipple)
+{
+    VelquorFrm* frame = CreateFrameWith({});
+    wxSQLite3Database db;
+    db.Open(ActiveFilePath());
+    db.Begin();
+    wxSQLite3Statement insert =
+        db.PrepareStatement("INSERT INTO SNIPPLE VALUES (NULL, ?, ?, ?, DATETIME('NOW'))");
+    for (int i = 0; i < count; ++i)
+    {
+        const SeedSnipple seed = snipple(i);
+        insert.Bind(1, seed.title);
+        insert.Bind(2, seed.text);
+        insert.Bind(3, seed.hotkey);
+        insert.ExecuteUpdate();
+        insert.Reset();
+    }
+    db.Commit();
+    db.Close();
+    frame->LoadSnippleList();
+    return frame;
+}
+
+void SnippleListFixture::ChangeFileAsAnotherProgram(const char* sql, const std::string& blob)
+{
+    wxSQLite3Database db;
+    db.Open(ActiveFilePath());
+    wxSQLite3Statement statement = db.PrepareStatement(sql);
+    if (statement.GetParamCount() > 0)
+        statement.Bind(1, reinterpret_cast<const unsigned char*>(blob.data()), int(blob.size()));
+    statement.ExecuteUpdate();
+    db.Close();
+}
 
 VelquorFrm* SnippleListFixture::CreateFrameWith(const std::vector<SeedSnipple>& snipples)
 {
@@ -33,4 +69,3 @@ VelquorFrm* SnippleListFixture::CreateFrameWith(const std::vector<SeedSnipple>& 
     frame->LoadSnippleList();
     return frame;
 }
-

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 struct SeedSnipple
@@ -20,4 +21,10 @@ class SnippleListFixture : public FrameFixture
 {
 protected:
     VelquorFrm* CreateFrameWith(const std::vector<SeedSnipple>& snipples);
+    // The same with count Snipples made by snipple(0 ... count - 1), written
+    // in one transaction, as a large library would be.
+    VelquorFrm* CreateFrameWith(int count, const std::function<SeedSnipple(int)>& snipple);
+    // Runs SQL on the active file through a connection of its own, as another
+    // program would; ?1 is bound to the blob given.
+    void ChangeFileAsAnotherProgram(const char* sql, const std::string& blob = "");
 };

@@ -111,11 +111,11 @@ void VelquorFrm::CreateGUIControls()
     CreateAboutPage();
 
     WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "statusBar");
-    WxOpenFileDialog1 = new wxFileDialog(this, "Choose a file", "", "", "*.vqd", wxFD_OPEN,
-                                         wxDefaultPosition, wxDefaultSize, "filedlg");
+    WxOpenFileDialog1 = new wxFileDialog(this, "Choose a file", "", "", DatabaseFileWildcard(),
+                                         wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
     WxColourDialog1 = new wxColourDialog(this);
-    WxSaveFileDialog1 = new wxFileDialog(this, "Choose a file", "", "", "*.vqd", wxFD_SAVE,
-                                         wxDefaultPosition, wxDefaultSize, "filedlg");
+    WxSaveFileDialog1 = new wxFileDialog(this, "Choose a file", "", "", DatabaseFileWildcard(),
+                                         wxFD_SAVE, wxDefaultPosition, wxDefaultSize, "filedlg");
     SetStatusBar(WxStatusBar1);
     SetTitle("Velquor");
     SetIcon(VelquorWindowIcon());

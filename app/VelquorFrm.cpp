@@ -128,8 +128,8 @@ void VelquorFrm::CreateGUIControls()
 
 wxFileDialog* VelquorFrm::MakeDatabaseFileDialog(long style)
 {
-    return new wxFileDialog(this, "Choose a file", "", "", "*.vqd", style, wxDefaultPosition,
-                            wxDefaultSize, "filedlg");
+    return new wxFileDialog(this, "Choose a file", "", "", DatabaseFileWildcard(), style,
+                            wxDefaultPosition, wxDefaultSize, "filedlg");
 }
 
 void VelquorFrm::OnClose(wxCloseEvent& WXUNUSED(event))

@@ -85,6 +85,8 @@ public:
     void OpenVelquorDatabase(const wxString& name, bool forceNew);
     void LoadActiveDatabase();
     void FillDatabaseList(wxString folder);
+    // The Import and Export dialogs' filter.
+    static const char* DatabaseFileWildcard();
 
     // About page and pictures (VelquorFrmAbout.cpp, VelquorFrmPictures.cpp)
     void LoadSupportInfo();
@@ -285,6 +287,8 @@ public:
     wxString m_licenceText;
 
     int m_selectedUid;
+    // Save All writes only over notes that were read from the active file.
+    bool m_notesLoaded = false;
     int m_notesPage;
     wxString m_databaseFile;
     wxString m_databaseFolder;

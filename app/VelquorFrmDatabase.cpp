@@ -16,6 +16,8 @@
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
+#include <sys/stat.h>
+
 namespace
 {
 const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
@@ -46,12 +48,13 @@ bool IsBareFileName(const wxString& name)
            name.find(wxUniChar(0)) == wxString::npos;
 }
 
+// The Snipples are the user's own: other local users may not even list them.
 bool PrepareDataFolder(const wxString& folder)
 {
     wxLogNull muted;
     if (wxFileName::DirExists(folder))
         return true;
-    return wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
 }
 
 // Creates the product key with an empty name on the first run.
@@ -84,10 +87,13 @@ SnippleDatabase* PublishedDatabaseQuietly()
     return PublishedDatabase();
 }
 
-void CloseDatabaseNamed(const wxString& id)
+// The table only holds the pointer: whatever it held before is ours to end.
+void ReplacePublishedDatabase(SnippleDatabase* next)
 {
-    if (auto* db = static_cast<SnippleDatabase*>(wxResourceManager::Get(id)))
-        db->CloseDatabase();
+    SnippleDatabase* previous = PublishedDatabaseQuietly();
+    wxResourceManager::Set(kDatabaseId, next);
+    if (previous != next)
+        delete previous;
 }
 
 void ShowNotice(wxWindow* parent, const wxString& text)
@@ -114,10 +120,34 @@ void ShowOpenFailure(wxWindow* parent, const wxString& path)
         wxString::Format(wxGetTranslation("The database file \"%s\" could not be opened."), path));
 }
 
-// Opens the file and publishes it; a file that cannot be opened publishes
-// nothing, so whatever was published stays.
+void ShowNotADatabase(wxWindow* parent, const wxString& path)
+{
+    ShowFailure(parent,
+                wxString::Format(wxGetTranslation("The database file \"%s\" could not be opened: "
+                                                  "it is not a Velquor database."),
+                                 path));
+}
+
+bool AllowsReplacing(wxWindow* parent, const wxString& path)
+{
+    const wxString question = wxString::Format(
+        wxGetTranslation("\"%s\" already exists.\nDo you want to replace it?"), path);
+    return wxMessageBox(question, wxGetTranslation("Velquor"),
+                        wxYES_NO | wxICON_QUESTION | wxSTAY_ON_TOP, parent) == wxYES;
+}
+
+// Opens the file and publishes it in place of the previous database, which
+// then goes; a file that cannot be opened publishes nothing, so the previous
+// one stays open and in use.
 bool PublishDatabase(wxWindow* parent, const wxString& path)
 {
+    // A missing file is made; opening any other file would make it a
+    // database and report every statement on it.
+    if (wxFileExists(path) && !SnippleDatabase::IsDatabaseFile(path, true))
+    {
+        ShowNotADatabase(parent, path);
+        return false;
+    }
     auto* db = new SnippleDatabase(path);
     if (!db->IsOpen())
     {
@@ -125,8 +155,38 @@ bool PublishDatabase(wxWindow* parent, const wxString& path)
         ShowOpenFailure(parent, path);
         return false;
     }
-    wxResourceManager::Set(kDatabaseId, db);
+    ReplacePublishedDatabase(db);
     return true;
+}
+
+// A copy of source as a private file beside target, or "" when it failed;
+// target itself is not touched.
+wxString CopyBeside(const wxString& source, const wxString& target)
+{
+    if (!wxFileExists(source))
+        return wxEmptyString;
+    const wxString temp = wxFileName::CreateTempFileName(wxFileName(target).GetPath() + "/.vqd-");
+    if (temp.empty())
+        return wxEmptyString;
+    if (wxCopyFile(source, temp, true) && ::chmod(temp.fn_str(), 0600) == 0)
+        return temp;
+    wxRemoveFile(temp);
+    return wxEmptyString;
+}
+
+// Replaces target in one step, so it is either whole or the copy.
+bool MoveOver(const wxString& temp, const wxString& target)
+{
+    if (wxRenameFile(temp, target, true))
+        return true;
+    wxRemoveFile(temp);
+    return false;
+}
+
+bool CopyReplacing(const wxString& source, const wxString& target)
+{
+    const wxString temp = CopyBeside(source, target);
+    return !temp.empty() && MoveOver(temp, target);
 }
 
 // The active file's entry becomes the choice; without one nothing is chosen.
@@ -139,9 +199,8 @@ void ChooseActiveEntry(VelquorFrm& frame)
 // New and Select: the same road, with or without a fresh name.
 void SwitchDatabase(VelquorFrm& frame, bool forceNew, const char* doneText)
 {
-    SnippleDatabase* previous = PublishedDatabase();
-    if (previous)
-        previous->CloseDatabase();
+    // The previous database stays open until its successor is published.
+    SnippleDatabase* previous = PublishedDatabaseQuietly();
     frame.OpenVelquorDatabase(frame.WxComboBoxVelquorDatabase->GetValue(), forceNew);
     frame.LoadSnippleList();
     frame.LoadNotes();
@@ -221,6 +280,8 @@ void VelquorFrm::OpenVelquorDatabase(const wxString& name, bool forceNew)
         return;
     }
     wxLogNull muted;
+    // Known even when no file opens, so the files there can be listed.
+    m_databaseFolder = folder;
 
     wxString user = wxGetUserId();
     wxString file = ReadRememberedFile();
@@ -247,8 +308,14 @@ void VelquorFrm::OpenVelquorDatabase(const wxString& name, bool forceNew)
     if (!PublishDatabase(this, FullPath(folder, file)))
         return;
     RememberFile(file);
-    m_databaseFolder = folder;
     m_databaseFile = file;
+}
+
+const char* VelquorFrm::DatabaseFileWildcard()
+{
+    // GTK matches patterns by case, while the list and the opener take the
+    // extension in any case; the label stays the plain one.
+    return "*.vqd|*.[vV][qQ][dD]";
 }
 
 void VelquorFrm::LoadActiveDatabase()
@@ -289,10 +356,16 @@ void VelquorFrm::WxButtonExportDatabaseClick(wxCommandEvent& WXUNUSED(event))
     if (path.empty())
         return;
     const wxString active = FullPath(m_databaseFolder, m_databaseFile);
+    // Without an active file there is nothing to copy, and the target stays.
+    if (m_databaseFile.empty() || !wxFileExists(active))
+        return ShowFailure(this, wxGetTranslation("Export failed."));
     // Copying the active file onto itself would replace the file under the
     // open connection; it is already there.
-    const bool ontoItself = !m_databaseFile.empty() && wxFileName(active).SameAs(wxFileName(path));
-    if (ontoItself || wxCopyFile(active, path, true))
+    if (wxFileName(active).SameAs(wxFileName(path)))
+        return ShowNotice(this, wxGetTranslation("Export successful."));
+    if (wxFileExists(path) && !AllowsReplacing(this, path))
+        return;
+    if (CopyReplacing(active, path))
         ShowNotice(this, wxGetTranslation("Export successful."));
     else
         ShowFailure(this, wxGetTranslation("Export failed."));
@@ -305,24 +378,30 @@ void VelquorFrm::WxButtonImportDatabaseClick(wxCommandEvent& WXUNUSED(event))
     const wxString path = WxOpenFileDialog1->GetPath();
     if (path.empty())
         return;
-    // Without a data folder the target would leave it.
-    if (m_databaseFolder.empty())
+    // Without a data folder the target would leave it; a file that is not a
+    // database must not replace one.
+    if (m_databaseFolder.empty() || !SnippleDatabase::IsDatabaseFile(path, false))
         return ShowFailure(this, wxGetTranslation("Import failed."));
     const wxString name = wxFileName(path).GetFullName();
     const wxString target = FullPath(m_databaseFolder, name);
+    if (wxFileExists(target) && !AllowsReplacing(this, target))
+        return;
 
+    const wxString copy = CopyBeside(path, target);
+    if (copy.empty())
+        return ShowFailure(this, wxGetTranslation("Import failed."));
     // The open connection must never go on working on a replaced file.
-    const bool ontoActive = name == m_databaseFile;
+    const bool ontoActive = name == m_databaseFile && PublishedDatabaseQuietly();
     if (ontoActive)
-        CloseDatabaseNamed(kDatabaseId);
-    const bool copied = wxCopyFile(path, target, true);
+        PublishedDatabaseQuietly()->CloseDatabase();
+    const bool moved = MoveOver(copy, target);
     if (ontoActive)
     {
         PublishDatabase(this, target);
         LoadSnippleList();
         LoadNotes();
     }
-    if (!copied)
+    if (!moved)
         return ShowFailure(this, wxGetTranslation("Import failed."));
     FillDatabaseList(m_databaseFolder);
     ShowNotice(this, wxGetTranslation("Import successful."));

@@ -81,6 +81,7 @@ void VelquorFrm::CreateListPage()
 
 void VelquorFrm::LoadSnippleList()
 {
+    m_selectedUid = 0; // no row is chosen in a list filled anew
     SnippleDatabase* db = OpenDatabase();
     wxSQLite3ResultSet rows;
     if (db && db->SelectSnipples(rows))
@@ -184,7 +185,7 @@ void VelquorFrm::WxComboBoxLookupEnter(wxCommandEvent& event)
 void VelquorFrm::WxBitmapButtonDeleteClick(wxCommandEvent& WXUNUSED(event))
 {
     SnippleDatabase* db = OpenDatabase();
-    if (db && db->DeleteSnipple(m_selectedUid))
+    if (m_selectedUid != 0 && db && db->DeleteSnipple(m_selectedUid))
         LoadSnippleList();
 }
 

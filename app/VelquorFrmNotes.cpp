@@ -7,6 +7,7 @@
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
+#include <wx/msgdlg.h>
 #include <wx/wxsqlite3.h>
 
 namespace
@@ -107,6 +108,7 @@ void VelquorFrm::CreateNotesPages()
 
 void VelquorFrm::LoadNotes()
 {
+    m_notesLoaded = false;
     auto* db = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
     if (!db)
         return;
@@ -124,7 +126,8 @@ void VelquorFrm::LoadNotes()
     // Shared by all rows: a colour text that does not convert keeps the
     // colour of the row before.
     wxColour colour;
-    for (int k = 0; db->NextNoteRow(rows); ++k)
+    bool failed = false;
+    for (int k = 0; db->NextNoteRow(rows, &failed); ++k)
     {
         const wxString text = SnippleDatabase::ReadText(rows, "mynotestext");
         colour.Set(SnippleDatabase::ReadText(rows, "mynotescolour"));
@@ -134,6 +137,7 @@ void VelquorFrm::LoadNotes()
         g_notesPages[k]->SetBackgroundColour(colour);
         g_notesPages[k]->Refresh(true);
     }
+    m_notesLoaded = !failed;
 }
 
 // Dragging a tab or splitting the notebook reorders the notebook's pages, so
@@ -162,6 +166,15 @@ void VelquorFrm::WxBitmapButtonSaveClick(wxCommandEvent& WXUNUSED(event))
     auto* db = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
     if (!db)
         return;
+    // Pages that were never filled from the file would overwrite its notes.
+    if (!m_notesLoaded)
+    {
+        wxMessageBox(wxString::Format(wxGetTranslation("The notes could not be read from \"%s\" "
+                                                       "and were not saved."),
+                                      m_databaseFile),
+                     wxGetTranslation("Velquor"), wxICON_ERROR | wxSTAY_ON_TOP, this);
+        return;
+    }
 
     // One commit for all pages; a failed page has shown its own box.
     db->BeginTransaction();

@@ -86,6 +86,8 @@ private:
     bool IsFreeForThisSnipple(SnippleDatabase* database, const wxString& title,
                               const wxString& hotkey);
     void ShowWarning(const wxString& message);
+    bool Store(SnippleDatabase* database, const wxString& title, const wxString& hotkey,
+               const wxString& text);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -57,12 +57,21 @@ void SnippleEditorDlg::WxBitmapButtonSaveSnippleClick(wxCommandEvent&)
     if (IsReservedHotkey(hotkey))
         return;
 
-    const wxString text = WxEditSnippleText->GetValue();
-    if (m_uid != 0)
-        database->UpdateSnipple(m_uid, title, hotkey, text);
-    else
-        database->InsertSnipple(title, hotkey, text);
+    if (!Store(database, title, hotkey, WxEditSnippleText->GetValue()))
+        return;
     EndModal(1);
+}
+
+// A failed statement has shown the store's box; the editor then stays open
+// with what was typed, so the user can save again or copy it. A Snipple that
+// vanished meanwhile (deleted elsewhere) is stored anew rather than lost.
+bool SnippleEditorDlg::Store(SnippleDatabase* database, const wxString& title,
+                             const wxString& hotkey, const wxString& text)
+{
+    bool reachedRow = false;
+    if (m_uid != 0 && !database->UpdateSnipple(m_uid, title, hotkey, text, &reachedRow))
+        return false;
+    return reachedRow || database->InsertSnipple(title, hotkey, text);
 }
 
 bool SnippleEditorDlg::CheckTitleLength(const wxString& title)

@@ -1,9 +1,16 @@
 #include "store/SnippleDatabase.h"
 
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/wxsqlite3.h>
 
+#include <cstring>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -44,10 +51,52 @@ wxString WithUid(const char* format, int uid)
 {
     return wxString::Format(format, uid);
 }
+
+// Snipples often hold addresses and passwords: a file made here is the
+// user's alone. SQLite gives its journals the mode of the database file.
+void CreatePrivateFile(const wxString& path)
+{
+    if (wxFileExists(path))
+        return;
+    const int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// Valid UTF-8 sequences are kept; every other byte stands for itself.
+wxString DecodeLeniently(const unsigned char* bytes, size_t length)
+{
+    wxString text;
+    size_t i = 0;
+    while (i < length)
+    {
+        const unsigned char lead = bytes[i];
+        const size_t size = lead < 0x80           ? 1
+                            : (lead >> 5) == 0x6  ? 2
+                            : (lead >> 4) == 0xE  ? 3
+                            : (lead >> 3) == 0x1E ? 4
+                                                  : 0;
+        if (size > 1 && i + size <= length)
+        {
+            const wxString decoded =
+                wxString::FromUTF8(reinterpret_cast<const char*>(bytes + i), size);
+            if (!decoded.empty())
+            {
+                text += decoded;
+                i += size;
+                continue;
+            }
+        }
+        text += wxUniChar(int(lead)); // the code point, not a locale byte
+        ++i;
+    }
+    return text;
+}
 } // namespace
 
 SnippleDatabase::SnippleDatabase(const wxString& path) : m_db(nullptr)
 {
+    CreatePrivateFile(path);
     m_db = new wxSQLite3Database;
     try
     {
@@ -217,9 +266,9 @@ bool SnippleDatabase::SelectSnipple(int uid, wxString& title, wxString& hotkey, 
             wxString readTitle, readHotkey, readText;
             if (!row.Eof())
             {
-                readTitle = row.GetString("title", wxEmptyString);
-                readHotkey = row.GetString("hotkey", wxEmptyString);
-                readText = row.GetString("template", wxEmptyString);
+                readTitle = ReadText(row, "title");
+                readHotkey = ReadText(row, "hotkey");
+                readText = ReadText(row, "template");
             }
             title = readTitle;
             hotkey = readHotkey;
@@ -241,7 +290,8 @@ bool SnippleDatabase::InsertSnipple(wxString title, wxString hotkey, wxString te
                                });
 }
 
-bool SnippleDatabase::UpdateSnipple(int uid, wxString title, wxString hotkey, wxString text)
+bool SnippleDatabase::UpdateSnipple(int uid, wxString title, wxString hotkey, wxString text,
+                                    bool* reachedRow)
 {
     const wxString sql = WithUid("UPDATE SNIPPLE SET title =?,template = ?, hotkey = "
                                  "?,lastmodified =DATETIME('NOW') WHERE uid=%d;",
@@ -253,7 +303,9 @@ bool SnippleDatabase::UpdateSnipple(int uid, wxString title, wxString hotkey, wx
                                    update.Bind(1, title);
                                    update.Bind(2, text);
                                    update.Bind(3, hotkey);
-                                   update.ExecuteUpdate();
+                                   const int changed = update.ExecuteUpdate();
+                                   if (reachedRow)
+                                       *reachedRow = changed > 0;
                                });
 }
 
@@ -288,7 +340,9 @@ bool SnippleDatabase::FindSnippleByColumn(const wxString& column, const wxString
     if (!SelectSnipples(rows))
         return false;
     // Rows come in ascending uid, so the first match is the oldest Snipple.
-    while (NextSnippleRow(rows))
+    // A walk that breaks off has not seen every row: the find has failed.
+    bool failed = false;
+    while (NextSnippleRow(rows, &failed))
     {
         if (ReadText(rows, column.utf8_str()).CmpNoCase(value) == 0)
         {
@@ -297,7 +351,7 @@ bool SnippleDatabase::FindSnippleByColumn(const wxString& column, const wxString
             break;
         }
     }
-    return true;
+    return !failed;
 }
 
 namespace
@@ -330,7 +384,28 @@ bool SnippleDatabase::NextNoteRow(wxSQLite3ResultSet& rows, bool* failed)
 
 wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, const char* column)
 {
-    return rows.GetString(column, wxEmptyString);
+    int length = 0;
+    const unsigned char* bytes = rows.GetBlob(column, length);
+    if (!bytes || length <= 0)
+        return wxEmptyString;
+    const wxString text = wxString::FromUTF8(reinterpret_cast<const char*>(bytes), length);
+    if (!text.empty())
+        return text;
+    return DecodeLeniently(bytes, size_t(length));
+}
+
+bool SnippleDatabase::IsDatabaseFile(const wxString& path, bool emptyIsDatabase)
+{
+    static const char kHeader[] = "SQLite format 3"; // and its terminating zero
+    wxLogNull muted;                                 // a missing file is an answer, not an error
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    if (file.Length() == 0)
+        return emptyIsDatabase;
+    char header[sizeof kHeader] = {};
+    return file.Read(header, sizeof header) == sizeof header &&
+           std::memcmp(header, kHeader, sizeof header) == 0;
 }
 
 bool SnippleDatabase::SelectNotesTable(wxSQLite3Table& table)
@@ -386,8 +461,8 @@ bool SnippleDatabase::SelectNote(int uid, wxString& text, wxString& colour)
             wxString readText, readColour;
             if (!row.Eof())
             {
-                readText = row.GetString("mynotestext", wxEmptyString);
-                readColour = row.GetString("mynotescolour", wxEmptyString);
+                readText = ReadText(row, "mynotestext");
+                readColour = ReadText(row, "mynotescolour");
             }
             text = readText;
             colour = readColour;

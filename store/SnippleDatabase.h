@@ -24,7 +24,9 @@ public:
     bool SelectSnipples(wxSQLite3ResultSet& rows);
     bool SelectSnipple(int uid, wxString& title, wxString& hotkey, wxString& text);
     bool InsertSnipple(wxString title, wxString hotkey, wxString text);
-    bool UpdateSnipple(int uid, wxString title, wxString hotkey, wxString text);
+    // *reachedRow, when given, tells whether a row with that uid was there.
+    bool UpdateSnipple(int uid, wxString title, wxString hotkey, wxString text,
+                       bool* reachedRow = nullptr);
     bool DeleteSnipple(int uid);
     bool SelectSnipplesTable(wxSQLite3Table& table);
     bool FindSnippleByHotkey(wxString hotkey, bool* found, long* uid);
@@ -43,8 +45,12 @@ public:
     // if the rows had run out; *failed, when given, then becomes true.
     bool NextSnippleRow(wxSQLite3ResultSet& rows, bool* failed = nullptr);
     bool NextNoteRow(wxSQLite3ResultSet& rows, bool* failed = nullptr);
-    // A text column of the current row as another tool may have written it.
+    // A text column of the current row as another tool may have written it:
+    // bytes that are not UTF-8 read as the Latin-1 characters of their value.
     static wxString ReadText(wxSQLite3ResultSet& rows, const char* column);
+    // True when the file starts with SQLite's header; an empty file, which
+    // SQLite takes as a new database, counts only when emptyIsDatabase.
+    static bool IsDatabaseFile(const wxString& path, bool emptyIsDatabase);
 
     // Hotkey lookup: the rows, in uid order, whose hotkey may read as the given
     // text; the caller compares ReadText of "hotkey" as a walk of all rows

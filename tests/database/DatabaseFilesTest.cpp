@@ -16,6 +16,8 @@
 #include <wx/utils.h>
 #include <wx/wxsqlite3.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -125,6 +127,20 @@ protected:
         combo->SetSelection(combo->FindString(name, true));
         ASSERT_EQ(name, combo->GetValue());
     }
+
+    // The published database is open and what it stores lands in path.
+    void ExpectSaveLandsIn(const wxString& path)
+    {
+        SnippleDatabase* db = PublishedDatabase();
+        ASSERT_TRUE(db && db->IsOpen());
+        const wxString title = wxString::Format("saved %d", ++m_saves);
+        ASSERT_TRUE(db->InsertSnipple(title, "", "text"));
+        SnippleDatabase reader(path);
+        const std::vector<wxString> titles = SnippleTitles(&reader);
+        EXPECT_NE(titles.end(), std::find(titles.begin(), titles.end(), title)) << path;
+    }
+
+    int m_saves = 0;
 
     // Runs New with a typed answer and expects it to become the active file.
     void NewDatabase(const wxString& answer, const wxString& expected)
@@ -249,7 +265,6 @@ TEST_F(DatabaseFilesTest, NewTakesTheTypedNameWithTheExtensionRule)
 TEST_F(DatabaseFilesTest, RefusesNamesThatLeaveTheDataFolder)
 {
     CreateFrame();
-    SnippleDatabase* active = PublishedDatabase();
     const wxString outside = MakeScratchFolder("velquor-outside");
     for (const wxString& answer : {wxString("a/b"), wxString("../up"), wxString("."),
                                    wxString(".."), wxString("/") + outside + "/abs"})
@@ -261,7 +276,7 @@ TEST_F(DatabaseFilesTest, RefusesNamesThatLeaveTheDataFolder)
         wxTEST_DIALOG(Click(kNew), ExpectPrompt(answer), ExpectBox(refused, wxICON_ERROR));
         EXPECT_EQ("test.vqd", RememberedFile());
         EXPECT_EQ("test.vqd", m_frame->m_databaseFile);
-        EXPECT_EQ(active, PublishedDatabase());
+        ExpectSaveLandsIn(ActiveFilePath());
     }
     EXPECT_FALSE(wxFileExists(m_exeFolder + "/up.vqd"));
     EXPECT_FALSE(wxFileExists(outside + "/abs.vqd"));
@@ -271,16 +286,15 @@ TEST_F(DatabaseFilesTest, RefusesNamesThatLeaveTheDataFolder)
 TEST_F(DatabaseFilesTest, AFileThatCannotBeOpenedPublishesNothingAndSaysWhich)
 {
     CreateFrame();
-    SnippleDatabase* active = PublishedDatabase();
     const wxString tooLong(300, 'n');
     const wxString path = DataFolder() + "/" + tooLong + ".vqd";
     wxTEST_DIALOG(
         Click(kNew), ExpectPrompt(tooLong), ExpectBox::StoreError().Optional(),
         ExpectBox("The database file \"" + path + "\" could not be opened.", wxICON_ERROR));
-    EXPECT_EQ(active, PublishedDatabase());
     EXPECT_EQ("test.vqd", RememberedFile());
     EXPECT_EQ("test.vqd", m_frame->m_databaseFile);
     EXPECT_EQ("test.vqd", m_frame->WxComboBoxVelquorDatabase->GetValue());
+    ExpectSaveLandsIn(ActiveFilePath());
 }
 
 TEST_F(DatabaseFilesTest, NewWithAnExistingNameOpensItsContents)
@@ -307,11 +321,8 @@ TEST_F(DatabaseFilesTest, SelectReopensTheChosenOrRememberedFile)
         m_frame->FillDatabaseList(m_frame->m_databaseFolder);
         if (*c.chosen)
             ChooseInList(c.chosen);
-        SnippleDatabase* before = PublishedDatabase();
         wxTEST_DIALOG(Click(kSelect), ExpectBox(Selected(c.opened), wxICON_INFORMATION));
-        EXPECT_FALSE(before->IsOpen());
-        ASSERT_NE(before, PublishedDatabase());
-        EXPECT_TRUE(PublishedDatabase()->IsOpen());
+        ExpectSaveLandsIn(DataFolder() + "/" + c.opened);
         EXPECT_EQ(c.opened, m_frame->m_databaseFile);
         EXPECT_EQ(c.opened, RememberedFile());
         EXPECT_EQ(c.opened, m_frame->WxComboBoxVelquorDatabase->GetValue());
@@ -361,9 +372,10 @@ TEST_F(DatabaseFilesTest, ExportCopiesTheActiveFileOverATarget)
 
     wxString proposed;
     wxTEST_DIALOG(Click(kExport), ExpectFile(target, wxID_OK, &proposed),
+                  ExpectReplaceQuestion(target, wxID_YES),
                   ExpectBox("Export successful.", wxICON_INFORMATION));
     EXPECT_EQ("test.vqd", proposed);
-    EXPECT_EQ(ReadBytes(ActiveFilePath()), ReadBytes(target));
+    EXPECT_TRUE(ReadBytes(ActiveFilePath()) == ReadBytes(target));
 
     // A cancelled dialog copies nothing, though it still holds that path.
     WriteBytes(target, "old");
@@ -391,14 +403,15 @@ TEST_F(DatabaseFilesTest, ImportReplacesAnInactiveFileAndChoosesNothing)
     const wxString outside = MakeScratchFolder("velquor-import");
     MakeDatabaseWithSnipple(outside + "/other.vqd", "imported");
     // Made before the dialog first looks at the folder: it does not watch it.
-    WriteBytes(outside + "/folder.vqd", "new");
+    MakeDatabaseWithSnipple(outside + "/folder.vqd", "new");
     WriteBytes(DataFolder() + "/other.vqd", "old");
     CreateFrame();
     SnippleDatabase* active = PublishedDatabase();
 
     wxTEST_DIALOG(Click(kImport), ExpectFile(outside + "/other.vqd"),
+                  ExpectReplaceQuestion(DataFolder() + "/other.vqd", wxID_YES),
                   ExpectBox("Import successful.", wxICON_INFORMATION));
-    EXPECT_EQ(ReadBytes(outside + "/other.vqd"), ReadBytes(DataFolder() + "/other.vqd"));
+    EXPECT_TRUE(ReadBytes(outside + "/other.vqd") == ReadBytes(DataFolder() + "/other.vqd"));
     EXPECT_EQ((std::vector<wxString>{"other.vqd", "test.vqd"}), ListedFiles());
     EXPECT_EQ(wxNOT_FOUND, m_frame->WxComboBoxVelquorDatabase->GetSelection());
     EXPECT_EQ("", m_frame->WxComboBoxVelquorDatabase->GetValue());
@@ -422,14 +435,13 @@ TEST_F(DatabaseFilesTest, ImportOntoTheActiveNameReopensTheNewFile)
     const wxString outside = MakeScratchFolder("velquor-import");
     MakeDatabaseWithSnipple(outside + "/test.vqd", "imported");
     CreateFrame();
-    SnippleDatabase* before = PublishedDatabase();
-    ASSERT_TRUE(before->InsertSnipple("replaced", "", "text"));
+    ASSERT_TRUE(PublishedDatabase()->InsertSnipple("replaced", "", "text"));
 
     wxTEST_DIALOG(Click(kImport), ExpectFile(outside + "/test.vqd"),
+                  ExpectReplaceQuestion(ActiveFilePath(), wxID_YES),
                   ExpectBox("Import successful.", wxICON_INFORMATION));
-    EXPECT_FALSE(before->IsOpen());
     SnippleDatabase* after = PublishedDatabase();
-    ASSERT_NE(before, after);
+    ASSERT_TRUE(after && after->IsOpen());
     EXPECT_EQ(std::vector<wxString>{"imported"}, SnippleTitles(after));
     // What the reopened connection writes lands in the file itself.
     ASSERT_TRUE(after->InsertSnipple("written", "", "text"));
@@ -499,6 +511,7 @@ TEST_F(DatabaseFilesTest, EveryReopenReloadsTheListAndTheNotes)
          [&]
          {
              wxTEST_DIALOG(Click(kImport), ExpectFile(outside + "/test.vqd"),
+                           ExpectReplaceQuestion(ActiveFilePath(), wxID_YES),
                            ExpectBox("Import successful.", wxICON_INFORMATION));
          },
          "imported", "imported note"},
@@ -511,6 +524,33 @@ TEST_F(DatabaseFilesTest, EveryReopenReloadsTheListAndTheNotes)
         ASSERT_EQ(1, m_frame->WxListCtrlVelquor->GetItemCount());
         EXPECT_EQ(road.title, m_frame->WxListCtrlVelquor->GetItemText(0));
         EXPECT_EQ(road.note, g_notesPages[0]->GetValue());
+    }
+}
+} // namespace
+
+namespace
+{
+// Asks GTK itself whether the dialog's chosen filter shows a file name.
+bool DialogShows(wxFileDialog* dialog, const char* name)
+{
+    GtkFileFilter* filter = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(dialog->GetHandle()));
+    if (!filter)
+        return true;
+    GtkFileFilterInfo info = {};
+    info.contains = GTK_FILE_FILTER_DISPLAY_NAME;
+    info.display_name = name;
+    return gtk_file_filter_filter(filter, &info);
+}
+
+TEST_F(DatabaseFilesTest, FileDialogsShowDatabaseFilesInAnyLetterCase)
+{
+    CreateFrame();
+    for (wxFileDialog* dialog : {m_frame->WxOpenFileDialog1, m_frame->WxSaveFileDialog1})
+    {
+        for (const char* name : {"work.vqd", "Work.VQD", "mixed.VqD"})
+            EXPECT_TRUE(DialogShows(dialog, name)) << name;
+        for (const char* name : {"notes.txt", "vqd", "work.vqd.bak"})
+            EXPECT_FALSE(DialogShows(dialog, name)) << name;
     }
 }
 } // namespace

@@ -51,6 +51,16 @@ wxString ExpectBox::GetDefaultDescription() const
     return "a message box \"" + m_message + "\"";
 }
 
+int ExpectReplaceQuestion::OnInvoked(wxMessageDialog* dlg) const
+{
+    EXPECT_EQ("\"" + m_path + "\" already exists.\nDo you want to replace it?", dlg->GetMessage());
+    EXPECT_EQ("Velquor", dlg->GetTitle());
+    const long style = dlg->GetMessageDialogStyle();
+    EXPECT_EQ(wxYES_NO, style & (wxOK | wxYES_NO | wxCANCEL));
+    EXPECT_TRUE(style & wxSTAY_ON_TOP);
+    return m_answer;
+}
+
 ExpectFile::ExpectFile(const wxString& path, int id, wxString* proposed)
     : m_path(path), m_id(id), m_proposed(proposed)
 {

@@ -44,6 +44,20 @@ private:
     bool m_prefix = false;
 };
 
+// The Yes/No question before a file is replaced, naming the file.
+class ExpectReplaceQuestion : public wxExpectModalBase<wxMessageDialog, ExpectReplaceQuestion>
+{
+public:
+    ExpectReplaceQuestion(const wxString& path, int answer) : m_path(path), m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override;
+
+private:
+    wxString m_path;
+    int m_answer;
+};
+
 // Confirms a file dialog with a path or cancels it. wxGTK applies a path
 // asynchronously, so this waits until the dialog answers it. The proposed file
 // name, when asked for, is what the dialog held before.

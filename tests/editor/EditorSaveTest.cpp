@@ -1,5 +1,11 @@
 #include "EditorHarness.h"
 
+#include "support/SmallDisk.h"
+#include "support/TestHome.h"
+
+#include "shared/wxResourceManager.h"
+#include "store/SnippleDatabase.h"
+
 #include <gtest/gtest.h>
 #include <wx/wxsqlite3.h>
 
@@ -253,29 +259,93 @@ private:
     wxString m_number;
 };
 
-TEST(EditorStoreFailure, AFailedUpdateIsReportedByTheStoreAndStillEndsWith1)
+TEST(EditorStoreFailure, AFailedUpdateKeepsTheEditorOpenUntilASaveLands)
 {
     PublishedDatabase db;
     const long uid = db.Insert("Fixed", "", "old");
+    auto other = [&](const char* sql)
     {
-        // A second connection plants a trigger that refuses every update.
-        wxSQLite3Database other;
-        other.Open(db.Path());
-        other.ExecuteUpdate("CREATE TRIGGER refuse BEFORE UPDATE ON SNIPPLE "
-                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-        other.Close();
-    }
+        wxSQLite3Database connection;
+        connection.Open(db.Path());
+        connection.ExecuteUpdate(sql);
+        connection.Close();
+    };
+    // A second connection plants a trigger that refuses every update.
+    other("CREATE TRIGGER refuse BEFORE UPDATE ON SNIPPLE "
+          "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     auto* dialog = new SnippleEditorDlg(nullptr);
     int result = -1;
-    wxTEST_DIALOG(result = dialog->ShowEditor(uid),
-                  ExpectEditor(
-                      [](SnippleEditorDlg* editor)
-                      {
-                          editor->WxEditSnippleText->SetValue("new");
-                          Click(editor->WxBitmapButtonSaveSnipple);
-                      }),
-                  ExpectStoreError("192"));
+    wxTEST_DIALOG(
+        result = dialog->ShowEditor(uid),
+        ExpectEditor(
+            [&](SnippleEditorDlg* editor)
+            {
+                editor->WxEditSnippleText->SetValue("new");
+                Click(editor->WxBitmapButtonSaveSnipple);
+                EXPECT_EQ(0, editor->GetReturnCode());
+                EXPECT_EQ("Fixed", editor->WxEditSnippleTitle->GetValue());
+                EXPECT_EQ("new", editor->WxEditSnippleText->GetValue());
+                EXPECT_EQ((std::vector<StoredSnipple>{{uid, "Fixed", "", "old"}}), db.Rows());
+                other("DROP TRIGGER refuse");
+                Click(editor->WxBitmapButtonSaveSnipple);
+            }),
+        ExpectStoreError("192"));
     EXPECT_EQ(1, result);
-    EXPECT_EQ((std::vector<StoredSnipple>{{uid, "Fixed", "", "old"}}), db.Rows());
+    EXPECT_EQ((std::vector<StoredSnipple>{{uid, "Fixed", "", "new"}}), db.Rows());
+}
+
+TEST(EditorStoreFailure, ASaveOfASnippleDeletedMeanwhileStoresItAnew)
+{
+    PublishedDatabase db;
+    const long uid = db.Insert("Doomed", "Ctrl+D", "old");
+    const int result = RunEditor(uid,
+                                 [&](SnippleEditorDlg* editor)
+                                 {
+                                     ASSERT_TRUE(db.Db().DeleteSnipple(uid));
+                                     editor->WxEditSnippleText->SetValue("kept");
+                                     Click(editor->WxBitmapButtonSaveSnipple);
+                                 });
+    EXPECT_EQ(1, result);
+    EXPECT_EQ((std::vector<StoredSnipple>{{uid + 1, "Doomed", "Ctrl+D", "kept"}}), db.Rows());
+}
+
+TEST(EditorStoreFailure, AFullDiskKeepsTheTypedSnippleUntilSpaceIsFreed)
+{
+    const wxString folder = TestHome::MakeTempFolder("velquor-full");
+    {
+        SmallDisk disk(folder);
+        if (!disk.IsMounted())
+        {
+            TestHome::RemoveFolder(folder);
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        }
+        SnippleDatabase store(folder + "/Full.vqd");
+        wxResourceManager::Set("SQLDATABASE", &store);
+        disk.Fill();
+        auto* dialog = new SnippleEditorDlg(nullptr);
+        const wxString text = "12 Long Street\nAccount 0042";
+        int result = -1;
+        wxTEST_DIALOG(result = dialog->ShowEditor(0),
+                      ExpectEditor(
+                          [&](SnippleEditorDlg* editor)
+                          {
+                              EnterInput(editor, {"Address", false, true, true, "A", text});
+                              Click(editor->WxBitmapButtonSaveSnipple);
+                              EXPECT_EQ(0, editor->GetReturnCode());
+                              EXPECT_EQ("Address", editor->WxEditSnippleTitle->GetValue());
+                              EXPECT_EQ(text, editor->WxEditSnippleText->GetValue());
+                              disk.Free();
+                              Click(editor->WxBitmapButtonSaveSnipple);
+                          }),
+                      ExpectStoreError("115"));
+        EXPECT_EQ(1, result);
+        wxString title, hotkey, stored;
+        EXPECT_TRUE(store.SelectSnipple(1, title, hotkey, stored));
+        EXPECT_EQ("Address", title);
+        EXPECT_EQ("Ctrl+Alt+A", hotkey);
+        EXPECT_TRUE(text == stored);
+        wxResourceManager::Kill("SQLDATABASE");
+    }
+    TestHome::RemoveFolder(folder);
 }
 } // namespace

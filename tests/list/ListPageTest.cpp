@@ -252,7 +252,8 @@ TEST_F(ListPage, DeleteRemovesTheSelectedSnippleAndReloads)
     EXPECT_EQ(3, frame->m_snippleCount);
     EXPECT_EQ(2u, wxHotkey::ms_hotkeys.GetCount());
     EXPECT_EQ(20, wxHotkey::ms_hotkeys[0].id);
-    EXPECT_EQ(1, frame->m_selectedUid);
+    // The deleted row is not remembered as chosen.
+    EXPECT_EQ(0, frame->m_selectedUid);
     ExpectAlternatingColours(list);
 }
 } // namespace

@@ -14,7 +14,6 @@
 #include <gdk/gdkx.h>
 
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -64,7 +63,6 @@ unsigned long g_markersWritten = 0;
 unsigned long g_markersSeen = 0;
 Atom g_markerAtom = None;
 bool g_hooked = false;
-std::unique_ptr<platform::X11Keymap> g_keymap;
 
 const unsigned int kAllModifiers =
     ShiftMask | LockMask | ControlMask | Mod1Mask | Mod2Mask | Mod3Mask | Mod4Mask | Mod5Mask;
@@ -180,21 +178,13 @@ void DropGrab(Display* display, const Combination& combination)
     gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
 }
 
-// Fetched once and again after every keymap change, not for each of a
-// reload's registrations.
-const platform::X11Keymap& Keymap(Display* display)
-{
-    if (!g_keymap)
-        g_keymap.reset(new platform::X11Keymap(display));
-    return *g_keymap;
-}
-
 // The physical key that carries the hotkey's key in any group of the layout.
 KeyCode KeycodeOf(const Registration& registration)
 {
     if (registration.keycode == 0)
         return 0;
-    return Keymap(platform::X11Display()).Find(ToKeysym(registration.keycode));
+    return platform::X11Keymap::Current(platform::X11Display())
+        .Find(ToKeysym(registration.keycode));
 }
 
 // Key code 0 (modifiers only) would be AnyKey on X11: grabbing it would
@@ -311,7 +301,8 @@ void OnKeysChanged(GdkKeymap*, gpointer)
     Display* display = platform::X11Display();
     if (!display)
         return;
-    g_keymap.reset(new platform::X11Keymap(display));
+    // Before the map's own handler may have run.
+    platform::X11Keymap::Forget();
     const ModifierBits bits = ReadModifierBits(display);
     const bool modifiersMoved = bits.numLock != g_bits.numLock || bits.alt != g_bits.alt;
     for (Registration& registration : g_registrations)

@@ -31,6 +31,7 @@ struct Registration
     int keycode;
     KeyCode xkeycode; // 0: nothing grabbed for it
     unsigned int xmodifiers;
+    bool keyMissing; // logged once, until a layout has the key again
 };
 
 // One X grab serves every registration of the same combination (Alt+Q and a
@@ -200,10 +201,13 @@ bool Apply(Display* display, Registration& registration)
     const KeyCode code = KeycodeOf(registration);
     if (code == 0)
     {
-        wxLogInfo("No key of the keyboard layout carries '%c': hotkey %d is not registered.",
-                  char(registration.keycode), registration.id);
+        if (!registration.keyMissing)
+            wxLogInfo("No key of the keyboard layout carries '%c': hotkey %d is not registered.",
+                      char(registration.keycode), registration.id);
+        registration.keyMissing = true;
         return false;
     }
+    registration.keyMissing = false;
     if (!AcquireGrab(display, {code, registration.xmodifiers}))
         return false;
     registration.xkeycode = code;
@@ -364,7 +368,7 @@ bool RegisterHotKey(wxWindow* window, int id, int modifiers, int keycode)
     if (!display || !window)
         return false;
     HookOnce(display);
-    Registration registration{window, id, modifiers, keycode, 0, 0};
+    Registration registration{window, id, modifiers, keycode, 0, 0, false};
     const bool grabbed = Apply(display, registration);
     g_registrations.push_back(registration);
     XFlush(display);

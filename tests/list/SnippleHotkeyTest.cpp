@@ -125,6 +125,18 @@ TEST_F(SnippleHotkey, TheFirstRowWithTheExactPressedTextWins)
     EXPECT_EQ("", ClipboardText());
 }
 
+TEST_F(SnippleHotkey, TheClipboardGetsTheLineEndsAsStored)
+{
+    VelquorFrm* frame = CreateFrameWith(
+        {{"Lines", "Alt+1", "a\nb\n"}, {"Pairs", "Alt+2", "a\r\nb"}, {"Plain", "Alt+3", "plain"}});
+    const std::pair<int, const char*> cases[] = {{'1', "a\nb\n"}, {'2', "a\r\nb"}, {'3', "plain"}};
+    for (const auto& c : cases)
+    {
+        Press(frame, wxMOD_ALT, c.first);
+        EXPECT_EQ(wxString(c.second), ClipboardText());
+    }
+}
+
 TEST_F(SnippleHotkey, APressThatMatchesNothingLeavesTheClipboard)
 {
     VelquorFrm* frame = CreateFrameWith({{"One", "Ctrl+Alt+1", "one"}});

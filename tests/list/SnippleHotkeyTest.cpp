@@ -178,7 +178,8 @@ TEST_F(SnippleHotkey, ASecondPressWaitsUntilTheFirstTextWasFetched)
     Press(frame, wxMOD_CONTROL | wxMOD_ALT, '3');
     // Reading is what a target does after Ctrl+V; only then may "three" come.
     EXPECT_EQ("one", ClipboardText());
-    EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "three"; }, 1000));
+    // Well before the longest wait runs out.
+    EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "three"; }, 150));
 
     // A target that never fetches holds the next press back only briefly.
     Press(frame, wxMOD_CONTROL | wxMOD_ALT, '1');

@@ -381,8 +381,8 @@ TEST_F(PasteEndToEnd, LetterHotkeysWorkWhereverTheLayoutHasTheLetter)
     ASSERT_TRUE(Shell("xdotool key ctrl+alt+z"));
     EXPECT_EQ("zed", TextAfterPaste("zed"));
     ClearTarget();
-    // The letters in the second group, which is locked: the physical key of
-    // the first group's Z still fires, and the paste key is found there too.
+    // With the Cyrillic group locked, the key that carries Z in the Latin
+    // group still fires, and the paste's "v" is found in that group too.
     SetLayout("-layout us,ru");
     m_keyboard.LockGroup(1);
     Sleep(200);

@@ -1,7 +1,8 @@
 // Hotkey-to-paste latency of the real program: from the moment a Snipple's
-// key press is sent (XTest, from this program) until the Snipple's text is in
-// a GTK editor's text field; beside it, the same text typed by
-// "xdotool type --delay 0". Run under an X server of its own:
+// key press is sent (XTest, from this program; a tap, then a hold of 80 ms)
+// until the Snipple's text is in a GTK editor's text field; beside it, the
+// same text typed by "xdotool type --delay 0". Run under an X server of its
+// own:
 //   tests/with-xvfb.sh build/bench/bench_hotkey_latency
 #include "../tests/e2e/PipedProcess.h"
 

@@ -14,7 +14,6 @@
 #include <gdk/gdkx.h>
 
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -32,6 +31,7 @@ struct Registration
     int keycode;
     KeyCode xkeycode; // 0: nothing grabbed for it
     unsigned int xmodifiers;
+    bool keyMissing; // logged once, until a layout has the key again
 };
 
 // One X grab serves every registration of the same combination (Alt+Q and a
@@ -64,7 +64,6 @@ unsigned long g_markersWritten = 0;
 unsigned long g_markersSeen = 0;
 Atom g_markerAtom = None;
 bool g_hooked = false;
-std::unique_ptr<platform::X11Keymap> g_keymap;
 
 const unsigned int kAllModifiers =
     ShiftMask | LockMask | ControlMask | Mod1Mask | Mod2Mask | Mod3Mask | Mod4Mask | Mod5Mask;
@@ -180,21 +179,13 @@ void DropGrab(Display* display, const Combination& combination)
     gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
 }
 
-// Fetched once and again after every keymap change, not for each of a
-// reload's registrations.
-const platform::X11Keymap& Keymap(Display* display)
-{
-    if (!g_keymap)
-        g_keymap.reset(new platform::X11Keymap(display));
-    return *g_keymap;
-}
-
 // The physical key that carries the hotkey's key in any group of the layout.
 KeyCode KeycodeOf(const Registration& registration)
 {
     if (registration.keycode == 0)
         return 0;
-    return Keymap(platform::X11Display()).Find(ToKeysym(registration.keycode));
+    return platform::X11Keymap::Current(platform::X11Display())
+        .Find(ToKeysym(registration.keycode));
 }
 
 // Key code 0 (modifiers only) would be AnyKey on X11: grabbing it would
@@ -210,10 +201,13 @@ bool Apply(Display* display, Registration& registration)
     const KeyCode code = KeycodeOf(registration);
     if (code == 0)
     {
-        wxLogInfo("No key of the keyboard layout carries '%c': hotkey %d is not registered.",
-                  char(registration.keycode), registration.id);
+        if (!registration.keyMissing)
+            wxLogInfo("No key of the keyboard layout carries '%c': hotkey %d is not registered.",
+                      char(registration.keycode), registration.id);
+        registration.keyMissing = true;
         return false;
     }
+    registration.keyMissing = false;
     if (!AcquireGrab(display, {code, registration.xmodifiers}))
         return false;
     registration.xkeycode = code;
@@ -311,7 +305,8 @@ void OnKeysChanged(GdkKeymap*, gpointer)
     Display* display = platform::X11Display();
     if (!display)
         return;
-    g_keymap.reset(new platform::X11Keymap(display));
+    // Before the map's own handler may have run.
+    platform::X11Keymap::Forget();
     const ModifierBits bits = ReadModifierBits(display);
     const bool modifiersMoved = bits.numLock != g_bits.numLock || bits.alt != g_bits.alt;
     for (Registration& registration : g_registrations)
@@ -373,7 +368,7 @@ bool RegisterHotKey(wxWindow* window, int id, int modifiers, int keycode)
     if (!display || !window)
         return false;
     HookOnce(display);
-    Registration registration{window, id, modifiers, keycode, 0, 0};
+    Registration registration{window, id, modifiers, keycode, 0, 0, false};
     const bool grabbed = Apply(display, registration);
     g_registrations.push_back(registration);
     XFlush(display);

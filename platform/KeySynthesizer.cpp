@@ -36,17 +36,18 @@ KeyCode BindSpare(Display* display, const platform::X11Keymap& keymap)
     }
     KeySym letters[] = {XK_v, XK_V};
     XChangeKeyboardMapping(display, spare, 2, letters, 1);
+    // Read anew next time, not when the toolkit hears of our own change.
+    platform::X11Keymap::Forget();
     g_boundSpare = spare;
     return spare;
 }
 
-// "v" in any group and level; the spare we bound ourselves may already be
-// given back while the keymap we read still lists it.
+// "v" in any group and level.
 KeyCode PasteKey(Display* display)
 {
     if (g_boundSpare != 0)
         return g_boundSpare;
-    const platform::X11Keymap keymap(display);
+    const platform::X11Keymap& keymap = platform::X11Keymap::Current(display);
     const KeyCode code = keymap.Find(XK_v);
     return code != 0 ? code : BindSpare(display, keymap);
 }
@@ -90,6 +91,7 @@ void RestorePasteKey()
         return;
     KeySym nothing = NoSymbol;
     XChangeKeyboardMapping(display, g_boundSpare, 1, &nothing, 1);
+    X11Keymap::Forget();
     g_boundSpare = 0;
     XFlush(display);
 }

@@ -1,10 +1,21 @@
 #include "platform/X11Keymap.h"
 
 #include <X11/XKBlib.h>
+#include <gdk/gdk.h>
+
+#include <memory>
 
 namespace
 {
 const int kMaxLevels = 8;
+
+std::unique_ptr<platform::X11Keymap> g_current;
+bool g_watching = false;
+
+void OnKeysChanged(GdkKeymap*, gpointer)
+{
+    platform::X11Keymap::Forget();
+}
 
 bool HasNoKeysym(XkbDescPtr map, int code)
 {
@@ -30,7 +41,7 @@ X11Keymap::~X11Keymap()
         XkbFreeKeyboard(m_map, 0, True);
 }
 
-KeyCode X11Keymap::Find(KeySym keysym, KeyCode skip) const
+KeyCode X11Keymap::Find(KeySym keysym) const
 {
     if (!m_map || keysym == NoSymbol)
         return 0;
@@ -38,7 +49,7 @@ KeyCode X11Keymap::Find(KeySym keysym, KeyCode skip) const
         for (int level = 0; level < kMaxLevels; ++level)
             for (int code = m_map->min_key_code; code <= m_map->max_key_code; ++code)
             {
-                if (code == skip || group >= XkbKeyNumGroups(m_map, code) ||
+                if (group >= XkbKeyNumGroups(m_map, code) ||
                     level >= XkbKeyGroupWidth(m_map, code, group))
                     continue;
                 if (XkbKeySymEntry(m_map, code, level, group) == keysym)
@@ -56,5 +67,23 @@ KeyCode X11Keymap::Spare() const
         if (HasNoKeysym(m_map, code))
             return KeyCode(code);
     return 0;
+}
+
+const X11Keymap& X11Keymap::Current(Display* display)
+{
+    if (!g_watching)
+    {
+        g_watching = true;
+        g_signal_connect(gdk_keymap_get_for_display(gdk_display_get_default()), "keys-changed",
+                         G_CALLBACK(OnKeysChanged), nullptr);
+    }
+    if (!g_current)
+        g_current.reset(new X11Keymap(display));
+    return *g_current;
+}
+
+void X11Keymap::Forget()
+{
+    g_current.reset();
 }
 } // namespace platform

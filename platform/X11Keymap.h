@@ -21,11 +21,17 @@ public:
     X11Keymap& operator=(const X11Keymap&) = delete;
 
     // The first key code that carries keysym, group by group and level by
-    // level as the core lookup does; 0 when none does. skip is never answered.
-    KeyCode Find(KeySym keysym, KeyCode skip = 0) const;
+    // level as the core lookup does; 0 when none does.
+    KeyCode Find(KeySym keysym) const;
     // A key code with no keysym at all, free to be bound for a while; 0 when
     // every key code is taken.
     KeyCode Spare() const;
+
+    // The map read once and kept until the toolkit reports a keymap change
+    // (or Forget is called): a reload's hotkeys and every paste use it
+    // without a round trip each.
+    static const X11Keymap& Current(Display* display);
+    static void Forget();
 
 private:
     _XkbDesc* m_map;

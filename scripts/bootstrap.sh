@@ -9,7 +9,7 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps
+    libgtest-dev libbenchmark-dev libxi-dev xvfb xauth xdotool x11-utils x11-apps
     openbox xcompmgr trayer ghostscript poppler-utils imagemagick tk x11-xkb-utils libglib2.0-bin
   )
 fi

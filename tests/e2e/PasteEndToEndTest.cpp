@@ -15,6 +15,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -104,6 +105,27 @@ public:
         XSync(m_display, False);
     }
 
+    // Presses on the server's own keyboard device, not the XTest one: as a
+    // person's keyboard, its keys stay down while Velquor's synthetic
+    // key-ups go to the XTest device.
+    bool PhysicalHold(const std::vector<KeySym>& keys, int holdMs)
+    {
+        XDevice* device = OpenServerKeyboard();
+        if (!device)
+            return false;
+        for (KeySym key : keys)
+            XTestFakeDeviceKeyEvent(m_display, device, XKeysymToKeycode(m_display, key), True,
+                                    nullptr, 0, CurrentTime);
+        XSync(m_display, False);
+        Sleep(holdMs);
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+            XTestFakeDeviceKeyEvent(m_display, device, XKeysymToKeycode(m_display, *it), False,
+                                    nullptr, 0, CurrentTime);
+        XSync(m_display, False);
+        XCloseDevice(m_display, device);
+        return true;
+    }
+
     // True when the server let this client grab the key with no modifier,
     // which it refuses while another client holds it.
     bool CanGrabBare(KeySym key)
@@ -130,6 +152,19 @@ public:
     }
 
 private:
+    XDevice* OpenServerKeyboard()
+    {
+        int count = 0;
+        XDeviceInfo* devices = XListInputDevices(m_display, &count);
+        XID id = 0;
+        for (int i = 0; i < count && id == 0; ++i)
+            if (devices[i].use == IsXExtensionKeyboard &&
+                std::string(devices[i].name).find("XTEST") == std::string::npos)
+                id = devices[i].id;
+        XFreeDeviceList(devices);
+        return id ? XOpenDevice(m_display, id) : nullptr;
+    }
+
     static int KeepError(Display*, XErrorEvent* error)
     {
         ms_error = error->error_code;
@@ -285,13 +320,17 @@ TEST_F(PasteEndToEnd, AQuickPressAndALongHoldEachPasteOnce)
     EXPECT_EQ(std::vector<std::string>{}, m_keyboard.ModifiersDown());
 }
 
-TEST_F(PasteEndToEnd, AHoldWhileTheProgramIsStoppedPastesOnce)
+TEST_F(PasteEndToEnd, AHoldOnTheKeyboardPastesOnceAlsoWhileTheProgramIsStopped)
 {
     StartBoth();
+    const std::vector<KeySym> hotkey{XK_Control_L, XK_Alt_L, XK_1};
+    ASSERT_TRUE(m_keyboard.PhysicalHold(hotkey, 1500));
+    EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted, 800));
+    ClearTarget();
     // Every autorepeat press of the hold waits unread until the program
     // runs again, as behind a long reload.
     kill(m_velquor->Pid(), SIGSTOP);
-    const bool held = Shell("xdotool keydown ctrl+alt+1 sleep 1.5 keyup ctrl+alt+1");
+    const bool held = m_keyboard.PhysicalHold(hotkey, 1500);
     kill(m_velquor->Pid(), SIGCONT);
     ASSERT_TRUE(held);
     EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted, 1000));
@@ -342,8 +381,8 @@ TEST_F(PasteEndToEnd, LetterHotkeysWorkWhereverTheLayoutHasTheLetter)
     ASSERT_TRUE(Shell("xdotool key ctrl+alt+z"));
     EXPECT_EQ("zed", TextAfterPaste("zed"));
     ClearTarget();
-    // The letters in the second group, which is locked: the physical key of
-    // the first group's Z still fires, and the paste key is found there too.
+    // With the Cyrillic group locked, the key that carries Z in the Latin
+    // group still fires, and the paste's "v" is found in that group too.
     SetLayout("-layout us,ru");
     m_keyboard.LockGroup(1);
     Sleep(200);

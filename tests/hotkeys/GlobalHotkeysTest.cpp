@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -31,8 +34,11 @@ public:
     void OnHotkey(wxKeyEvent& event)
     {
         presses.push_back({event.GetId(), event.GetModifiers(), event.GetKeyCode()});
+        if (onFirstPress && presses.size() == 1)
+            onFirstPress();
     }
     std::vector<Press> presses;
+    std::function<void()> onFirstPress;
 };
 
 class GlobalHotkeys : public testing::Test
@@ -161,6 +167,24 @@ TEST_F(GlobalHotkeys, AKeyHeldWhileTheProgramIsBusyIsOnePress)
     // No events are read meanwhile: the autorepeat presses pile up unread.
     m_other.Chord({"Control_L", "Alt_L", "1"}, 1500);
     EXPECT_EQ(1u, PressesAfter());
+    m_other.Chord({"Control_L", "Alt_L", "1"});
+    EXPECT_EQ(2u, PressesAfter());
+}
+
+TEST_F(GlobalHotkeys, RepeatsReadAfterTheUngrabStillBelongToTheHeldPress)
+{
+    ASSERT_TRUE(Register(20, wxMOD_CONTROL | wxMOD_ALT, '1'));
+    m_window->onFirstPress = [&]
+    {
+        // Busy while the key stays down, then the paste's road: ungrab, and
+        // the key goes up. The repeats sent meanwhile are read only after.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        platform::ReleaseKeyboardGrab();
+        XClient::Sync(platform::X11Display());
+        m_other.Release({"1", "Alt_L", "Control_L"});
+    };
+    m_other.Press({"Control_L", "Alt_L", "1"});
+    EXPECT_EQ(1u, PressesAfter(500));
     m_other.Chord({"Control_L", "Alt_L", "1"});
     EXPECT_EQ(2u, PressesAfter());
 }

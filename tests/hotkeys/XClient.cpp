@@ -33,13 +33,16 @@ XClient::~XClient()
 
 void XClient::Chord(const std::vector<std::string>& keysyms, int holdMs)
 {
-    for (const std::string& key : keysyms)
-        XTestFakeKeyEvent(m_display, CodeOf(m_display, key), True, CurrentTime);
-    XSync(m_display, False);
+    Press(keysyms);
     if (holdMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
-    for (auto it = keysyms.rbegin(); it != keysyms.rend(); ++it)
-        XTestFakeKeyEvent(m_display, CodeOf(m_display, *it), False, CurrentTime);
+    Release({keysyms.rbegin(), keysyms.rend()});
+}
+
+void XClient::Send(const std::vector<std::string>& keysyms, bool press)
+{
+    for (const std::string& key : keysyms)
+        XTestFakeKeyEvent(m_display, CodeOf(m_display, key), press ? True : False, CurrentTime);
     XSync(m_display, False);
 }
 

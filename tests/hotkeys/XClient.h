@@ -22,6 +22,9 @@ public:
     // between the last press and the first release.
     void Chord(const std::vector<std::string>& keysyms, int holdMs = 0);
     void Tap(const std::string& keysym) { Chord({keysym}); }
+    // Keys down in order, or up in order, and nothing else.
+    void Press(const std::vector<std::string>& keysyms) { Send(keysyms, true); }
+    void Release(const std::vector<std::string>& keysyms) { Send(keysyms, false); }
     // True when the X server granted the grab (no BadAccess).
     bool Grab(const std::string& keysym, unsigned int modifiers);
     void Ungrab(const std::string& keysym, unsigned int modifiers);
@@ -33,5 +36,7 @@ public:
     static void Sync(Display* display);
 
 private:
+    void Send(const std::vector<std::string>& keysyms, bool press);
+
     Display* m_display;
 };

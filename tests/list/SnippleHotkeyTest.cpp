@@ -145,6 +145,18 @@ TEST_F(SnippleHotkey, APressFindsRowsThatAnotherProgramChangedSinceTheReload)
     EXPECT_EQ("four", ClipboardText());
 }
 
+TEST_F(SnippleHotkey, TheClipboardGetsTheLineEndsAsStored)
+{
+    VelquorFrm* frame = CreateFrameWith(
+        {{"Lines", "Alt+1", "a\nb\n"}, {"Pairs", "Alt+2", "a\r\nb"}, {"Plain", "Alt+3", "plain"}});
+    const std::pair<int, const char*> cases[] = {{'1', "a\nb\n"}, {'2', "a\r\nb"}, {'3', "plain"}};
+    for (const auto& c : cases)
+    {
+        Press(frame, wxMOD_ALT, c.first);
+        EXPECT_EQ(wxString(c.second), ClipboardText());
+    }
+}
+
 TEST_F(SnippleHotkey, APressThatMatchesNothingLeavesTheClipboard)
 {
     VelquorFrm* frame = CreateFrameWith({{"One", "Ctrl+Alt+1", "one"}});
@@ -186,7 +198,8 @@ TEST_F(SnippleHotkey, ASecondPressWaitsUntilTheFirstTextWasFetched)
     Press(frame, wxMOD_CONTROL | wxMOD_ALT, '3');
     // Reading is what a target does after Ctrl+V; only then may "three" come.
     EXPECT_EQ("one", ClipboardText());
-    EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "three"; }, 1000));
+    // Well before the longest wait runs out.
+    EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "three"; }, 150));
 
     // A target that never fetches holds the next press back only briefly.
     Press(frame, wxMOD_CONTROL | wxMOD_ALT, '1');

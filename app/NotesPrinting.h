@@ -15,14 +15,16 @@ using NotesPrinterFunction =
 // An empty function restores the system's printer.
 void SetNotesPrinter(NotesPrinterFunction printer);
 
-// HTML printing for a note page whose print dialog opens with every page
-// chosen: left alone, the dialog would offer only the first page, since the
-// pages are counted only after it has closed.
+// HTML printing for a note page, under the product name with a page-number
+// footer, whose print dialog opens with every page chosen: left alone, the
+// dialog would offer only the first page, since the pages are counted only
+// after it has closed.
 class NotesPrinting : public wxHtmlEasyPrinting
 {
 public:
     using wxHtmlEasyPrinting::wxHtmlEasyPrinting;
 
 protected:
+    wxHtmlPrintout* CreatePrintout() override;
     bool DoPrint(wxHtmlPrintout* printout) override;
 };

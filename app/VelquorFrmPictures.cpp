@@ -18,6 +18,19 @@ void SetButtonPicture(wxBitmapButton* button, const wxImage& picture)
     platform::FitPictureInButton(button);
 }
 
+// Under a window manager the client area is narrower than the window, and
+// with the current tab in bold the fourth tab ran under the window-list
+// button. Every tab in one regular font a point smaller leaves it room.
+void FitTabsInWindow(wxAuiNotebook* notebook)
+{
+    const wxFont font = notebook->GetFont();
+    notebook->SetNormalFont(font);
+    notebook->SetSelectedFont(font);
+    notebook->SetMeasuringFont(font);
+    // The tab strips draw with copies of the art, made when the art is set.
+    notebook->SetArtProvider(notebook->GetArtProvider()->Clone());
+}
+
 void InsertListColumn(wxListCtrl* list, long column, const wxString& heading, int image, int width)
 {
     wxListItem item;
@@ -63,6 +76,7 @@ void VelquorFrm::LoadImages()
     WxAuiNotebook1->SetPageBitmap(1, wxBitmap(m_myNotesImage));
     WxAuiNotebook1->SetPageBitmap(2, wxBitmap(m_settingsImage));
     WxAuiNotebook1->SetPageBitmap(3, wxBitmap(m_aboutImage));
+    FitTabsInWindow(WxAuiNotebook1);
 
     WxStaticBitmapLookup->SetBitmap(wxBitmap(m_lookupImage));
 

@@ -51,7 +51,11 @@ protected:
             {
                 m_parent = parent;
                 m_shownWhilePrinting = m_frame->IsShown();
-                m_allPages = data.GetAllPages();
+                // The dialog shows the range the printout offers before its
+                // pages are counted; the whole document means all pages.
+                int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+                printout->GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
+                m_allPages = data.GetAllPages() && fromPage == minPage && toPage == maxPage;
                 const int first = m_allPages ? 1 : data.GetFromPage();
                 const int last = m_allPages ? 9999 : data.GetToPage();
                 return NotesPrintout::RenderToPostScript(*printout, first, last,

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 class AboutPageTest : public FrameFixture
@@ -112,36 +114,62 @@ TEST_F(AboutPageTest, FormatsNameAndVersionFromTheFieldsAsTheyAre)
     EXPECT_EQ("mailto: a b@example.com", frame->WxHyperLinkCtrlEmailAddress->GetURL());
 }
 
+// The control shows the archive entry's picture pixel for pixel; colours
+// count where the picture is opaque, as the screen mixes the rest.
+testing::AssertionResult ShowsEntry(const wxBitmap& shown, const char* entry)
+{
+    const wxImage stored = LoadArchiveImage("ResZip.zip", wxString("ResZip/") + entry);
+    if (!stored.IsOk() || !shown.IsOk())
+        return testing::AssertionFailure() << "no picture";
+    const wxImage image = shown.ConvertToImage();
+    if (image.GetSize() != stored.GetSize())
+        return testing::AssertionFailure()
+               << "size " << image.GetWidth() << "x" << image.GetHeight();
+    for (int y = 0; y < stored.GetHeight(); ++y)
+        for (int x = 0; x < stored.GetWidth(); ++x)
+        {
+            const int alpha = stored.HasAlpha() ? stored.GetAlpha(x, y) : 255;
+            const int shownAlpha = image.HasAlpha() ? image.GetAlpha(x, y) : 255;
+            const bool colours = alpha < 255 || (image.GetRed(x, y) == stored.GetRed(x, y) &&
+                                                 image.GetGreen(x, y) == stored.GetGreen(x, y) &&
+                                                 image.GetBlue(x, y) == stored.GetBlue(x, y));
+            if (std::abs(alpha - shownAlpha) > 1 || !colours)
+                return testing::AssertionFailure() << "differs at " << x << "," << y;
+        }
+    return testing::AssertionSuccess();
+}
+
 TEST_F(AboutPageTest, WindowOpensOnTheListWithEveryPictureInPlace)
 {
     VelquorFrm* frame = CreateFrame();
     wxAuiNotebook* notebook = frame->WxAuiNotebook1;
     EXPECT_EQ(0, notebook->GetSelection());
-    for (size_t tab = 0; tab < 4; ++tab)
-    {
-        SCOPED_TRACE(tab);
-        EXPECT_EQ(wxSize(22, 22), notebook->GetPageBitmap(tab).GetSize());
-    }
-
     const struct
     {
-        wxBitmapButton* button;
-        int size;
-    } buttons[] = {
-        {frame->WxBitmapButtonNewSnipple, 24},    {frame->WxBitmapButtonModify, 22},
-        {frame->WxBitmapButtonDelete, 24},        {frame->WxBitmapButtonSave, 24},
-        {frame->WxBitmapButtonCopyMyNotes, 20},   {frame->WxBitmapButtonClearMyNotes, 22},
-        {frame->WxBitmapButtonColourMyNotes, 22}, {frame->WxBitmapButtonNotesPrint, 24}};
-    for (const auto& row : buttons)
-    {
-        SCOPED_TRACE(row.button->GetName());
-        EXPECT_EQ(wxSize(row.size, row.size), row.button->GetBitmapLabel().GetSize());
-    }
-    EXPECT_EQ(wxSize(16, 16), frame->WxStaticBitmapLookup->GetBitmap().GetSize());
-    EXPECT_EQ(wxSize(16, 16), frame->m_lookupImage.GetSize());
+        wxBitmap shown;
+        const char* entry;
+    } pictures[] = {
+        {notebook->GetPageBitmap(0), "Icon/Velquor.png"},
+        {notebook->GetPageBitmap(1), "Icon/MyNotes.png"},
+        {notebook->GetPageBitmap(2), "Icon/Settings.png"},
+        {notebook->GetPageBitmap(3), "Icon/About.png"},
+        {frame->WxBitmapButtonNewSnipple->GetBitmapLabel(), "Icon/Add.png"},
+        {frame->WxBitmapButtonModify->GetBitmapLabel(), "Icon/Modify.png"},
+        {frame->WxBitmapButtonDelete->GetBitmapLabel(), "Icon/Delete.png"},
+        {frame->WxBitmapButtonSave->GetBitmapLabel(), "Icon/Save.png"},
+        {frame->WxBitmapButtonCopyMyNotes->GetBitmapLabel(), "Icon/Copy.png"},
+        {frame->WxBitmapButtonClearMyNotes->GetBitmapLabel(), "Icon/Clear.png"},
+        {frame->WxBitmapButtonColourMyNotes->GetBitmapLabel(), "Icon/Colour.png"},
+        {frame->WxBitmapButtonNotesPrint->GetBitmapLabel(), "Icon/Print.png"},
+        {frame->WxStaticBitmapLookup->GetBitmap(), "Icon/Lookup.png"},
+        {frame->WxStaticBitmapLogo->GetBitmap(), "Logo/Velquor.png"},
+        {frame->m_imageList->GetBitmap(0), "Icon/Snipple.png"},
+        {frame->m_imageList->GetBitmap(1), "Icon/Hotkey.png"},
+        {frame->m_imageList->GetBitmap(2), "Icon/Blank.png"},
+    };
+    for (const auto& picture : pictures)
+        EXPECT_TRUE(ShowsEntry(picture.shown, picture.entry)) << picture.entry;
     EXPECT_FALSE(frame->m_lookupImage.HasAlpha());
-    EXPECT_EQ(wxSize(24, 24), frame->m_printImage.GetSize());
-    EXPECT_EQ(wxSize(22, 22), frame->m_velquorImage.GetSize());
 }
 
 TEST_F(AboutPageTest, ListGetsItsImageListAndTwoColumns)

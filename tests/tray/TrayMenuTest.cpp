@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -50,40 +51,43 @@ protected:
     std::unique_ptr<TaskBarIcon> m_icon;
 };
 
-TEST_F(TrayMenuTest, HasSixPlainItemsAndTwoSeparatorsInOrder)
+// What the menu shows, one line per item: "-" for a separator.
+std::vector<wxString> MenuLines(const wxMenu& menu)
 {
-    std::unique_ptr<wxMenu> menu(m_icon->CreatePopupMenu());
-    ASSERT_TRUE(menu);
-    EXPECT_EQ("", menu->GetTitle());
-    const struct
+    std::vector<wxString> lines;
+    for (const wxMenuItem* item : menu.GetMenuItems())
     {
-        int id;
-        const char* label;
-    } expected[] = {{10006, "Show Velquor"}, {wxID_SEPARATOR, ""},   {10002, "Visible 25%"},
-                    {10003, "Visible 50%"},  {10004, "Visible 75%"}, {10005, "Visible 100%"},
-                    {wxID_SEPARATOR, ""},    {10001, "Exit"}};
-    ASSERT_EQ(WXSIZEOF(expected), menu->GetMenuItemCount());
-    for (size_t i = 0; i < WXSIZEOF(expected); ++i)
-    {
-        SCOPED_TRACE(i);
-        const wxMenuItem* item = menu->FindItemByPosition(i);
-        if (expected[i].id == wxID_SEPARATOR)
+        if (item->IsSeparator())
         {
-            EXPECT_TRUE(item->IsSeparator());
+            lines.push_back("-");
             continue;
         }
-        EXPECT_EQ(expected[i].id, item->GetId());
-        EXPECT_EQ(expected[i].label, item->GetItemLabel());
-        EXPECT_EQ(wxITEM_NORMAL, item->GetKind());
+        EXPECT_EQ(wxITEM_NORMAL, item->GetKind()) << item->GetItemLabel();
         EXPECT_FALSE(item->IsCheckable());
         EXPECT_EQ("", item->GetHelp());
         EXPECT_FALSE(item->GetSubMenu());
+        lines.push_back(wxString::Format("%d %s", item->GetId(), item->GetItemLabel()));
     }
+    return lines;
+}
 
-    // Built anew each time it opens.
+TEST_F(TrayMenuTest, HasSixPlainItemsAndTwoSeparatorsInOrder)
+{
+    const std::vector<wxString> expected = {
+        "10006 Show Velquor", "-", "10002 Visible 25%", "10003 Visible 50%", "10004 Visible 75%",
+        "10005 Visible 100%", "-", "10001 Exit"};
+    std::unique_ptr<wxMenu> menu(m_icon->CreatePopupMenu());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ("", menu->GetTitle());
+    EXPECT_EQ(expected, MenuLines(*menu));
+
+    // The library deletes the menu once it closes; the next opening shows the
+    // whole menu again, whatever became of the last one.
+    menu->Delete(10001);
+    menu.reset();
     std::unique_ptr<wxMenu> again(m_icon->CreatePopupMenu());
-    EXPECT_NE(menu.get(), again.get());
-    EXPECT_EQ(8u, again->GetMenuItemCount());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(expected, MenuLines(*again));
 }
 
 TEST_F(TrayMenuTest, EachVisibleItemSetsTheAlphaAndTheSettingsChoiceWithoutItsHandler)

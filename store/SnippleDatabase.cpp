@@ -52,6 +52,9 @@ SnippleDatabase::SnippleDatabase(const wxString& path) : m_db(nullptr)
     try
     {
         m_db->Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        // Every hotkey press reads all rows: a cache that holds a large
+        // library (16 MiB) keeps those reads off the file.
+        m_db->ExecuteUpdate("PRAGMA cache_size = -16384");
     }
     catch (const wxSQLite3Exception& error)
     {
@@ -403,13 +406,15 @@ bool SnippleDatabase::DeleteNote(int uid)
 
 // Exact text matches, plus every row whose bytes are not plain printable
 // ASCII: a lenient read of those (another tool's bytes, a NUL) may still give
-// the pressed text, so they are left to the caller's comparison.
+// the pressed text, so they are left to the caller's comparison. A row with
+// no hotkey reads as empty text, which no press is.
 bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows)
 {
     return RunInOwnTransaction(kSelectSnipplesNumber,
                                "SELECT uid, template, hotkey FROM SNIPPLE "
-                               "WHERE CAST(hotkey AS TEXT) = ?1 OR hotkey GLOB '*[^ -~]*' "
-                               "OR instr(hotkey, char(0)) > 0 ORDER BY uid;",
+                               "WHERE hotkey <> '' AND (CAST(hotkey AS TEXT) = ?1 "
+                               "OR hotkey GLOB '*[^ -~]*' OR instr(hotkey, char(0)) > 0) "
+                               "ORDER BY uid;",
                                [&]
                                {
                                    wxSQLite3Statement select = PrepareLastStatement();

@@ -52,9 +52,6 @@ SnippleDatabase::SnippleDatabase(const wxString& path) : m_db(nullptr)
     try
     {
         m_db->Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
-        // Every hotkey press reads all rows: a cache that holds a large
-        // library (16 MiB) keeps those reads off the file.
-        m_db->ExecuteUpdate("PRAGMA cache_size = -16384");
     }
     catch (const wxSQLite3Exception& error)
     {
@@ -417,6 +414,9 @@ bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3
                                "ORDER BY uid;",
                                [&]
                                {
+                                   // Each press reads every row: a cache that holds a
+                                   // large library (16 MiB) keeps them off the file.
+                                   m_db->ExecuteUpdate("PRAGMA cache_size = -16384");
                                    wxSQLite3Statement select = PrepareLastStatement();
                                    select.Bind(1, hotkey);
                                    rows = select.ExecuteQuery();

@@ -91,7 +91,9 @@ void VelquorFrm::LoadSnippleList()
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
 
-        wxArrayString titles;
+        // Grown by moves: an array of strings would copy them all at each step.
+        std::vector<wxString> titles;
+        titles.reserve(size_t(m_snippleCount));
         int count = 0;
         while (db->NextSnippleRow(rows))
         {
@@ -107,7 +109,7 @@ void VelquorFrm::LoadSnippleList()
                 hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
             }
             InsertListRow(count, title, hotkey, uid, picture);
-            titles.Add(title);
+            titles.push_back(title);
             ++count;
         }
         WxComboBoxLookup->ReplaceItems(titles);

@@ -5,7 +5,9 @@
 //   RSS:   resident memory one second after that;
 //   exit:  the window's close message to the process gone.
 // Run under an X server of its own (no window manager):
-//   VELQUOR_BINARY=build/velquor tests/with-xvfb.sh build/bench/bench_start_exit [rounds]
+//   VELQUOR_BINARY=build/velquor tests/with-xvfb.sh
+//       build/bench/bench_start_exit [rounds [snipples...]]
+// The empty library always runs, as the others are set against it.
 #include "BenchLibrary.h"
 
 #include "platform/RegistryKey.h"
@@ -221,7 +223,13 @@ int main(int argc, char** argv)
 
     std::vector<Case> cases = {
         {"bare wx frame", Sibling("minimal_wx_frame"), "Minimal", 0, {}, {}, {}}};
-    for (const int snipples : {0, 10000, 100000})
+    std::vector<int> sizes = {0};
+    for (int i = 2; i < argc; ++i)
+        if (std::atoi(argv[i]) > 0)
+            sizes.push_back(std::atoi(argv[i]));
+    if (sizes.size() == 1)
+        sizes.insert(sizes.end(), {10000, 100000});
+    for (const int snipples : sizes)
     {
         const wxString place = wxString::Format("%s/lib%d", folder, snipples);
         cases.push_back({wxString::Format("Velquor, %d Snipples", snipples).ToStdString(),

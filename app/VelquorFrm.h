@@ -302,6 +302,9 @@ private:
     void CreateSettingsGroups();
     void CreateAboutPage();
     void ApplySettingsBoxes();
+    void InsertListRow(int row, const wxString& title, const wxString& hotkey, int uid,
+                       int picture);
+    static const wxColour& RowColour(int row);
     // The export and import dialogs differ only in their style.
     wxFileDialog* MakeDatabaseFileDialog(long style);
 

@@ -92,7 +92,9 @@ void VelquorFrm::LoadSnippleList()
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
 
-        wxArrayString titles;
+        // Grown by moves: an array of strings would copy them all at each step.
+        std::vector<wxString> titles;
+        titles.reserve(size_t(m_snippleCount));
         int count = 0;
         while (db->NextSnippleRow(rows))
         {
@@ -108,10 +110,8 @@ void VelquorFrm::LoadSnippleList()
                 if (hotkeys.IsRegistrableHotkey(hotkey))
                     hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
             }
-            WxListCtrlVelquor->InsertItem(count, title, picture);
-            WxListCtrlVelquor->SetItemData(count, uid);
-            WxListCtrlVelquor->SetItem(count, 1, hotkey);
-            titles.Add(title);
+            InsertListRow(count, title, hotkey, uid, picture);
+            titles.push_back(title);
             ++count;
         }
         WxComboBoxLookup->ReplaceItems(titles);
@@ -120,11 +120,37 @@ void VelquorFrm::LoadSnippleList()
     ColourListRows(WxListCtrlVelquor, m_snippleCount);
 }
 
+// The list measures the text of every cell it is handed, each time through a
+// new device context: a row goes in with one call, its colour included, and
+// an empty hotkey cell is left as the insertion made it.
+void VelquorFrm::InsertListRow(int row, const wxString& title, const wxString& hotkey, int uid,
+                               int picture)
+{
+    wxListItem item;
+    item.SetId(row);
+    item.SetText(title);
+    item.SetImage(picture);
+    item.SetData(long(uid));
+    item.SetBackgroundColour(RowColour(row));
+    WxListCtrlVelquor->InsertItem(item);
+    if (!hotkey.empty())
+        WxListCtrlVelquor->SetItem(row, 1, hotkey);
+}
+
+const wxColour& VelquorFrm::RowColour(int row)
+{
+    return row % 2 == 0 ? *wxWHITE : *wxLIGHT_GREY;
+}
+
+// Only rows of another colour are set: a lookup then costs one row or two.
 void VelquorFrm::ColourListRows(wxListCtrl* list, int count)
 {
     const int rows = wxMin(count, list->GetItemCount());
     for (int i = 0; i < rows; ++i)
-        list->SetItemBackgroundColour(i, i % 2 == 0 ? *wxWHITE : *wxLIGHT_GREY);
+    {
+        if (list->GetItemBackgroundColour(i) != RowColour(i))
+            list->SetItemBackgroundColour(i, RowColour(i));
+    }
 }
 
 void VelquorFrm::LookupSnipple()

@@ -1,6 +1,9 @@
-// The Snipple hotkey handler and the list reload on a large library: 10,000
-// Snipples, 250 of them with hotkeys. Run under an X server of its own:
+// The Snipple hotkey handler and the list reload on large libraries: 1,000,
+// 10,000 and 100,000 Snipples, 250 of them with hotkeys. Run under an X
+// server of its own:
 //   tests/with-xvfb.sh build/bench/bench_snipple_handler
+#include "BenchLibrary.h"
+
 #include "app/ExecutableFolder.h"
 #include "app/VelquorFrm.h"
 #include "platform/GlobalHotkeys.h"
@@ -14,17 +17,16 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
-#include <wx/wxsqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace
 {
-const int kSnipples = 10000;
 const int kWithHotkeys = 250;
 
 class BenchApp : public wxApp
@@ -32,41 +34,6 @@ class BenchApp : public wxApp
 public:
     bool OnInit() override { return true; }
 };
-
-// Hotkey i of 250: Shift/Ctrl/Alt combinations with a letter or digit.
-wxString HotkeyText(int i)
-{
-    static const char* const modifiers[] = {
-        "Ctrl+Alt+", "Shift+Ctrl+Alt+", "Shift+Alt+", "Ctrl+Shift+",
-        "Alt+",      "Ctrl+",           "Shift+Ctrl+"};
-    static const char keys[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    return wxString(modifiers[i / 36]) + keys[i % 36];
-}
-
-void FillDatabase(const wxString& path)
-{
-    {
-        SnippleDatabase created(path); // makes the tables
-        created.CloseDatabase();
-    }
-    wxSQLite3Database db;
-    db.Open(path);
-    db.Begin();
-    wxSQLite3Statement insert =
-        db.PrepareStatement("INSERT INTO SNIPPLE (title, template, hotkey, lastmodified) "
-                            "VALUES (?, ?, ?, DATETIME('NOW'))");
-    const int every = kSnipples / kWithHotkeys;
-    for (int i = 0; i < kSnipples; ++i)
-    {
-        insert.Bind(1, wxString::Format("Snipple number %05d", i));
-        insert.Bind(2, wxString::Format("Text of Snipple %d\nwith a second line", i));
-        insert.Bind(3, i % every == every - 1 ? HotkeyText(i / every) : wxString());
-        insert.ExecuteUpdate();
-        insert.Reset();
-    }
-    db.Commit();
-    db.Close();
-}
 
 struct Stats
 {
@@ -88,20 +55,50 @@ Stats Measure(int runs, const std::function<void()>& work)
     return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, size_t(ms.size() * 0.95))], ms.back()};
 }
 
-void Print(const char* what, int runs, const Stats& s)
+void Print(const wxString& what, int runs, const Stats& s)
 {
-    printf("%-46s n=%3d  median %8.2f ms  p95 %8.2f ms  max %8.2f ms\n", what, runs, s.median,
-           s.p95, s.max);
+    printf("%-52s n=%3d  median %8.2f ms  p95 %8.2f ms  max %8.2f ms\n",
+           static_cast<const char*>(what.utf8_str()), runs, s.median, s.p95, s.max);
+    fflush(stdout);
 }
 
-wxKeyEvent HotkeyEvent(int modifiers, int keycode)
+wxKeyEvent HotkeyEvent(const wxString& text)
 {
     wxKeyEvent event(wxEVT_HOTKEY);
-    event.m_keyCode = keycode;
-    event.SetShiftDown(modifiers & wxMOD_SHIFT);
-    event.SetControlDown(modifiers & wxMOD_CONTROL);
-    event.SetAltDown(modifiers & wxMOD_ALT);
+    event.m_keyCode = text.Last().GetValue();
+    event.SetShiftDown(text.Contains("Shift+"));
+    event.SetControlDown(text.Contains("Ctrl+"));
+    event.SetAltDown(text.Contains("Alt+"));
     return event;
+}
+
+void MeasureHandler(VelquorFrm* frame, int snipples)
+{
+    const int runs = 200;
+    // The last hotkey row is the last row: a walk would pass every row.
+    const wxString last = BenchHotkeyText(kWithHotkeys - 1);
+    // The rows take the first 250 combinations; the last one is no row's.
+    static_assert(kWithHotkeys < kBenchHotkeyTexts, "no combination left unused");
+    const wxString none = BenchHotkeyText(kBenchHotkeyTexts - 1);
+    for (const auto& [text, what] :
+         {std::make_pair(last, "last row (paste)"), std::make_pair(none, "no matching row")})
+    {
+        Print(wxString::Format("OnSnippleHotkey, %d rows, %s", snipples, what), runs,
+              Measure(runs,
+                      [&]
+                      {
+                          wxKeyEvent event = HotkeyEvent(text);
+                          frame->OnSnippleHotkey(event);
+                      }));
+    }
+}
+
+void PublishLibrary(const wxString& path)
+{
+    SnippleDatabase* previous =
+        static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+    wxResourceManager::Set("SQLDATABASE", new SnippleDatabase(path));
+    delete previous;
 }
 } // namespace
 
@@ -129,42 +126,26 @@ int main(int argc, char** argv)
 
     wxFileName::Mkdir(folder + "/Local", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     wxFileName::Mkdir(home + "/.config", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    FillDatabase(folder + "/Local/bench.vqd");
+    WriteBenchLibrary(folder + "/Local/bench.vqd", 0, 0);
     SetExecutableFolderForTests(folder);
     RegistryKey key("HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\");
     key.Create();
     key.SetValue("VqdFile", wxString("bench.vqd"));
-
-    const auto built = std::chrono::steady_clock::now();
     VelquorFrm* frame = new VelquorFrm(nullptr);
-    printf("Window with the first load built in %.0f ms\n",
-           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built)
-               .count());
-    fflush(stdout);
-    printf("%d Snipples listed, %d of them with hotkeys\n",
-           frame->WxListCtrlVelquor->GetItemCount(), kWithHotkeys);
 
-    // The last hotkey row is the worst case: the walk passes every row.
-    const int last = kWithHotkeys - 1;
-    const wxString lastText = HotkeyText(last);
-    const int lastModifiers = wxMOD_SHIFT | wxMOD_CONTROL;
-    const int lastKey = lastText.Last().GetValue();
-    const int runs = 200;
-    Print("OnSnippleHotkey, last hotkey row (paste)", runs,
-          Measure(runs,
-                  [&]
-                  {
-                      wxKeyEvent event = HotkeyEvent(lastModifiers, lastKey);
-                      frame->OnSnippleHotkey(event);
-                  }));
-    Print("OnSnippleHotkey, no matching row", runs,
-          Measure(runs,
-                  [&]
-                  {
-                      wxKeyEvent event = HotkeyEvent(wxMOD_SHIFT | wxMOD_CONTROL | wxMOD_ALT, '9');
-                      frame->OnSnippleHotkey(event);
-                  }));
-    Print("LoadSnippleList, 10,000 rows", 3, Measure(3, [&] { frame->LoadSnippleList(); }));
+    for (const int snipples : {1000, 10000, 100000})
+    {
+        const wxString path = wxString::Format("%s/Local/bench-%d.vqd", folder, snipples);
+        WriteBenchLibrary(path, snipples, kWithHotkeys);
+        PublishLibrary(path);
+        const int runs = snipples < 100000 ? 5 : 3;
+        Print(wxString::Format("LoadSnippleList, %d rows", snipples), runs,
+              Measure(runs, [&] { frame->LoadSnippleList(); }));
+        if (frame->WxListCtrlVelquor->GetItemCount() != snipples)
+            fprintf(stderr, "the list shows %d rows\n", frame->WxListCtrlVelquor->GetItemCount());
+        if (snipples >= 10000)
+            MeasureHandler(frame, snipples);
+    }
 
     frame->Destroy();
     wxEntryCleanup();

@@ -1,6 +1,6 @@
 // Costs of the store's hottest paths on a realistic library: listing every
-// Snipple (list page, hotkey dispatch), the hotkey check of the editor, and
-// one Save All of the notes page.
+// Snipple (list page), the rows a hotkey press reads, the hotkey check of the
+// editor, and one Save All of the notes page.
 #include "store/SnippleDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -75,9 +75,9 @@ void SelectSnipplesWalkedToTheEnd(benchmark::State& state)
         wxSQLite3ResultSet rows;
         db.SelectSnipples(rows);
         int count = 0;
-        while (rows.NextRow())
+        while (db.NextSnippleRow(rows))
         {
-            benchmark::DoNotOptimize(rows.GetString("hotkey"));
+            benchmark::DoNotOptimize(SnippleDatabase::ReadText(rows, "hotkey"));
             ++count;
         }
         if (count != kSnipples)
@@ -100,6 +100,30 @@ void FindSnippleByHotkeyOfTheLastRow(benchmark::State& state)
     }
 }
 BENCHMARK(FindSnippleByHotkeyOfTheLastRow)->Unit(benchmark::kMillisecond);
+
+// What a hotkey press asks of the store: the rows that can carry the text.
+void SelectSnipplesWithHotkeyOfTheLastRow(benchmark::State& state)
+{
+    SnippleDatabase& db = g_library->Db();
+    const wxString pressed = "Shift+Ctrl+Alt+Z";
+    for (auto _ : state)
+    {
+        wxSQLite3ResultSet rows;
+        db.SelectSnipplesWithHotkey(pressed, rows);
+        long uid = 0;
+        while (db.NextSnippleRow(rows))
+        {
+            if (SnippleDatabase::ReadText(rows, "hotkey") == pressed)
+            {
+                uid = rows.GetInt("uid", 0);
+                break;
+            }
+        }
+        if (uid != kSnipples)
+            state.SkipWithError("last row not found");
+    }
+}
+BENCHMARK(SelectSnipplesWithHotkeyOfTheLastRow)->Unit(benchmark::kMillisecond);
 
 void SaveAllOfTheNotes(benchmark::State& state)
 {

@@ -13,11 +13,10 @@ SortedComboBox::SortedComboBox(wxWindow* parent, wxWindowID id, const wxString& 
 {
 }
 
-void SortedComboBox::ReplaceItems(const wxArrayString& items)
+void SortedComboBox::ReplaceItems(std::vector<wxString>& items)
 {
     // Equal titles keep the order they came in.
-    std::vector<wxString> sorted(items.begin(), items.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
+    std::stable_sort(items.begin(), items.end(),
                      [](const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; });
 
     // The box's own sorted insertion looks for each item's place from the top;
@@ -25,7 +24,7 @@ void SortedComboBox::ReplaceItems(const wxArrayString& items)
     EnsurePopupControl();
     wxVListBoxComboPopup* popup = GetVListBoxComboPopup();
     popup->Clear();
-    for (size_t i = 0; i < sorted.size(); ++i)
-        popup->Insert(sorted[i], int(i));
+    for (size_t i = 0; i < items.size(); ++i)
+        popup->Insert(items[i], int(i));
 }
 } // namespace platform

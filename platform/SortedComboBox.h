@@ -2,6 +2,8 @@
 
 #include <wx/odcombo.h>
 
+#include <vector>
+
 namespace platform
 {
 // An editable drop-down box whose items stay sorted without regard to case.
@@ -15,7 +17,8 @@ public:
                    const wxSize& size, long style, const wxValidator& validator,
                    const wxString& name);
 
-    // Lists the given items, sorted, in place of the ones there; the text stays.
-    void ReplaceItems(const wxArrayString& items);
+    // Lists the given items, sorted, in place of the ones there; the text
+    // stays. The items are sorted where they are, sparing a copy of them all.
+    void ReplaceItems(std::vector<wxString>& items);
 };
 } // namespace platform

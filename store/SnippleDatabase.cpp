@@ -478,15 +478,20 @@ bool SnippleDatabase::DeleteNote(int uid)
 
 // Exact text matches, plus every row whose bytes are not plain printable
 // ASCII: a lenient read of those (another tool's bytes, a NUL) may still give
-// the pressed text, so they are left to the caller's comparison.
+// the pressed text, so they are left to the caller's comparison. A row with
+// no hotkey reads as empty text, which no press is.
 bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows)
 {
     return RunInOwnTransaction(kSelectSnipplesNumber,
                                "SELECT uid, template, hotkey FROM SNIPPLE "
-                               "WHERE CAST(hotkey AS TEXT) = ?1 OR hotkey GLOB '*[^ -~]*' "
-                               "OR instr(hotkey, char(0)) > 0 ORDER BY uid;",
+                               "WHERE hotkey <> '' AND (CAST(hotkey AS TEXT) = ?1 "
+                               "OR hotkey GLOB '*[^ -~]*' OR instr(hotkey, char(0)) > 0) "
+                               "ORDER BY uid;",
                                [&]
                                {
+                                   // Each press reads every row: a cache that holds a
+                                   // large library (16 MiB) keeps them off the file.
+                                   m_db->ExecuteUpdate("PRAGMA cache_size = -16384");
                                    wxSQLite3Statement select = PrepareLastStatement();
                                    select.Bind(1, hotkey);
                                    rows = select.ExecuteQuery();

@@ -37,7 +37,12 @@ bool VelquorFrmApp::OnInit()
 
     m_checker = new wxSingleInstanceChecker(InstanceCheckerName());
     if (ReportAnotherInstance(m_checker))
+    {
+        // OnExit never runs after a refused start.
+        delete m_checker;
+        m_checker = nullptr;
         return false;
+    }
 
     RegisterResourceArchive();
 
@@ -59,5 +64,7 @@ int VelquorFrmApp::OnExit()
     m_checker = nullptr;
     if (m_taskBarIcon)
         m_taskBarIcon->RemoveIcon();
+    delete m_taskBarIcon;
+    m_taskBarIcon = nullptr;
     return 0;
 }

@@ -3,7 +3,7 @@
 # each test program under an Xvfb of its own.
 #
 # --sanitize: the same suite built by clang with AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-sanitize/ (or $VELQUOR_BUILD_DIR);
+# UndefinedBehaviorSanitizer into build-sanitize/ (or $VELQUOR_SANITIZE_BUILD_DIR);
 # LeakSanitizer checks every program at its end, with the library leaks of
 # scripts/lsan-suppressions.txt passed over. Any report, of a test program or
 # of a program it starts, fails the run and is printed at the end.
@@ -19,7 +19,7 @@ if [ "${1:-}" != "--sanitize" ]; then
 fi
 
 "$root/scripts/bootstrap.sh" --tests --sanitize
-export VELQUOR_BUILD_DIR=${VELQUOR_BUILD_DIR:-$root/build-sanitize}
+export VELQUOR_BUILD_DIR=${VELQUOR_SANITIZE_BUILD_DIR:-$root/build-sanitize}
 CC=clang-14 CXX=clang++-14 "$root/scripts/build.sh" -DVELQUOR_SANITIZE=ON -DVELQUOR_BENCH=OFF
 
 reports="$VELQUOR_BUILD_DIR/sanitizer-reports"

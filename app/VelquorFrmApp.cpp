@@ -38,7 +38,12 @@ bool VelquorFrmApp::OnInit()
 
     m_checker = new InstanceLock(InstanceCheckerName());
     if (ReportAnotherInstance(m_checker))
+    {
+        // OnExit never runs after a refused start.
+        delete m_checker;
+        m_checker = nullptr;
         return false;
+    }
 
     RegisterResourceArchive();
 
@@ -60,5 +65,7 @@ int VelquorFrmApp::OnExit()
     m_checker = nullptr;
     if (m_taskBarIcon)
         m_taskBarIcon->RemoveIcon();
+    delete m_taskBarIcon;
+    m_taskBarIcon = nullptr;
     return 0;
 }

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Installs what Velquor needs to build, run and test on Debian 12, and only
 # what is missing. "apt-get update" runs only when something must be installed.
+# --tests adds what the tests and benchmarks need, --sanitize the compiler of
+# the sanitizer and fuzz builds.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config zip
   libwxgtk3.2-dev libwxsqlite3-3.2-dev libsqlite3-dev libgtk-3-dev libx11-dev libxtst-dev
 )
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(
-    libgtest-dev libbenchmark-dev libxi-dev xvfb xauth xdotool x11-utils x11-apps
-    openbox xcompmgr trayer ghostscript poppler-utils imagemagick tk x11-xkb-utils libglib2.0-bin
-  )
-fi
+for option in "$@"; do
+  case "$option" in
+    --tests)
+      packages+=(
+        libgtest-dev libbenchmark-dev libxi-dev xvfb xauth xdotool x11-utils x11-apps
+        openbox xcompmgr trayer ghostscript poppler-utils imagemagick tk x11-xkb-utils libglib2.0-bin
+      )
+      ;;
+    # clang with its sanitizer and libFuzzer runtimes
+    --sanitize) packages+=(clang-14 libclang-rt-14-dev) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

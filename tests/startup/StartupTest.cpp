@@ -143,7 +143,9 @@ TEST_F(StartupTest, ASecondInstanceOfTheSameUserIsToldAndEnds)
         "xdotool windowfocus --sync " + std::to_string(notice) + " key Return >/dev/null 2>&1";
     for (int i = 0; i < 20 && second.IsRunning(); ++i)
     {
-        EXPECT_EQ(0, std::system(answer.c_str()));
+        // Fails once the notice has gone while the program is still ending
+        // (slowly under the leak checker); only the end counts.
+        std::system(answer.c_str());
         second.WaitForExit(500);
     }
     EXPECT_FALSE(second.IsRunning());

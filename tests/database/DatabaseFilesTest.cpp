@@ -545,7 +545,7 @@ bool DialogShows(wxFileDialog* dialog, const char* name)
 TEST_F(DatabaseFilesTest, FileDialogsShowDatabaseFilesInAnyLetterCase)
 {
     CreateFrame();
-    for (wxFileDialog* dialog : {m_frame->WxOpenFileDialog1, m_frame->WxSaveFileDialog1})
+    for (wxFileDialog* dialog : {m_frame->WxOpenFileDialog1.Get(), m_frame->WxSaveFileDialog1.Get()})
     {
         for (const char* name : {"work.vqd", "Work.VQD", "mixed.VqD"})
             EXPECT_TRUE(DialogShows(dialog, name)) << name;

@@ -58,8 +58,8 @@ void FrameFixture::DestroyFrame()
     // Hotkeys are bound to this window; withdraw them before it goes.
     wxHotkey().RemoveAllHotkeys(m_frame, wxKeyEventHandler(VelquorFrm::OnSnippleHotkey));
     m_frame->RegisterShowHotkey(true);
-    if (SnippleDatabase* db = PublishedDatabase())
-        db->CloseDatabase();
+    // The window never ends its database; the test that made it does.
+    delete PublishedDatabase();
     wxResourceManager::Set("SQLDATABASE", nullptr);
     m_frame->Destroy();
     m_frame = nullptr;

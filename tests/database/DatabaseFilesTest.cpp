@@ -1,20 +1,16 @@
-#include "DialogExpectations.h"
+#include "DatabaseFilesFixture.h"
 
 #include "support/EventPump.h"
-#include "support/FrameFixture.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/WxPrinters.h"
 
-#include "app/VelquorFrm.h"
 #include "platform/RegistryKey.h"
 #include "store/SnippleDatabase.h"
 
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
-#include <wx/wxsqlite3.h>
 
 #include <gtk/gtk.h>
 
@@ -24,59 +20,6 @@
 
 namespace
 {
-const int kNew = VelquorFrm::ID_WXBUTTONNEWDATABASE;
-const int kSelect = VelquorFrm::ID_WXBUTTONSELECTDATABASE;
-const int kImport = VelquorFrm::ID_WXBUTTONIMPORTDATABASE;
-const int kExport = VelquorFrm::ID_WXBUTTONEXPORTDATABASE;
-
-wxString Created(const wxString& name)
-{
-    return name + " database has been created.";
-}
-
-wxString Selected(const wxString& name)
-{
-    return name + " database has been selected.";
-}
-
-std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    wxString ignored;
-    std::string bytes;
-    if (!file.IsOpened())
-        return bytes;
-    bytes.resize(file.Length());
-    file.Read(bytes.data(), bytes.size());
-    return bytes;
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    file.Write(bytes.data(), bytes.size());
-}
-
-void MakeDatabaseWithSnipple(const wxString& path, const wxString& title)
-{
-    SnippleDatabase db(path);
-    ASSERT_TRUE(db.InsertSnipple(title, "", "text"));
-}
-
-std::vector<wxString> SnippleTitles(SnippleDatabase* db)
-{
-    std::vector<wxString> titles;
-    wxSQLite3Table table;
-    if (!db || !db->SelectSnipplesTable(table))
-        return titles;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-    {
-        table.SetRow(row);
-        titles.push_back(table.GetString("title"));
-    }
-    return titles;
-}
-
 // The prompt comes from inside the window's constructor.
 VelquorFrm* MainWindowBeingBuilt()
 {
@@ -85,71 +28,6 @@ VelquorFrm* MainWindowBeingBuilt()
             return frame;
     return nullptr;
 }
-
-// One Snipple and a first note page that tell which file a page shows.
-void SeedDatabase(const wxString& path, const wxString& title, const wxString& firstNote)
-{
-    SnippleDatabase db(path);
-    ASSERT_TRUE(db.InsertSnipple(title, "", "text"));
-    for (int page = 0; page < 26; ++page)
-        ASSERT_TRUE(db.InsertNote(page == 0 ? firstNote : wxString(), "#FFFFFF"));
-}
-
-class DatabaseFilesTest : public FrameFixture
-{
-protected:
-    void Click(int id)
-    {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(m_frame->FindWindow(id));
-        m_frame->GetEventHandler()->ProcessEvent(event);
-        PumpEvents();
-    }
-
-    static wxString RememberedFile()
-    {
-        wxString file = "<missing>";
-        RegistryKey(ProductKey()).QueryValue("VqdFile", file);
-        return file;
-    }
-
-    std::vector<wxString> ListedFiles() const
-    {
-        std::vector<wxString> names;
-        for (const wxString& name : m_frame->WxComboBoxVelquorDatabase->GetStrings())
-            names.push_back(name);
-        return names;
-    }
-
-    void ChooseInList(const wxString& name)
-    {
-        wxComboBox* combo = m_frame->WxComboBoxVelquorDatabase;
-        combo->SetSelection(combo->FindString(name, true));
-        ASSERT_EQ(name, combo->GetValue());
-    }
-
-    // The published database is open and what it stores lands in path.
-    void ExpectSaveLandsIn(const wxString& path)
-    {
-        SnippleDatabase* db = PublishedDatabase();
-        ASSERT_TRUE(db && db->IsOpen());
-        const wxString title = wxString::Format("saved %d", ++m_saves);
-        ASSERT_TRUE(db->InsertSnipple(title, "", "text"));
-        SnippleDatabase reader(path);
-        const std::vector<wxString> titles = SnippleTitles(&reader);
-        EXPECT_NE(titles.end(), std::find(titles.begin(), titles.end(), title)) << path;
-    }
-
-    int m_saves = 0;
-
-    // Runs New with a typed answer and expects it to become the active file.
-    void NewDatabase(const wxString& answer, const wxString& expected)
-    {
-        wxTEST_DIALOG(Click(kNew), ExpectPrompt(answer),
-                      ExpectBox(Created(expected), wxICON_INFORMATION));
-        EXPECT_EQ(expected, m_frame->m_databaseFile);
-    }
-};
 
 TEST_F(DatabaseFilesTest, BuildsTheDatabaseGroupOnTheSettingsPage)
 {

@@ -24,9 +24,9 @@ ExpectBox::ExpectBox(const wxString& message, long icon, const wxString& caption
 {
 }
 
-ExpectBox ExpectBox::StoreError()
+ExpectBox ExpectBox::StoreError(const wxString& codes)
 {
-    ExpectBox box("Error Code : ", wxICON_ERROR, "Velquor Error");
+    ExpectBox box("Error Code : " + codes, wxICON_ERROR, "Velquor Error");
     box.m_prefix = true;
     return box;
 }

@@ -30,8 +30,8 @@ class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox>
 {
 public:
     ExpectBox(const wxString& message, long icon, const wxString& caption = "Velquor");
-    // The store's own error box, whatever its codes.
-    static ExpectBox StoreError();
+    // The store's own error box; its codes ("11#257", say) when given.
+    static ExpectBox StoreError(const wxString& codes = wxString());
 
 protected:
     int OnInvoked(wxMessageDialog* dlg) const override;

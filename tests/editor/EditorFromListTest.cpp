@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
+#include <wx/wxsqlite3.h>
 
 namespace
 {
@@ -108,5 +109,56 @@ TEST_F(EditorFromListTest, ApostrophesAreStoredShownAndCopiedAsTyped)
                     EXPECT_EQ("it's 'here'\nnext", dialog->WxEditSnippleText->GetValue());
                     dialog->Close();
                 });
+}
+// Chooses a row as a click would: through the list's own selection event.
+void SelectRow(wxListCtrl* list, long row)
+{
+    list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    PumpEvents();
+}
+
+TEST_F(EditorFromListTest, AfterDeleteNoRowIsChosenSoModifyOpensNothing)
+{
+    CreateFrame();
+    ASSERT_TRUE(PublishedDatabase()->InsertSnipple("Doomed", "", "text"));
+    m_frame->LoadSnippleList();
+    wxListCtrl* list = m_frame->WxListCtrlVelquor;
+    SelectRow(list, 0);
+    ASSERT_EQ(int(list->GetItemData(0)), m_frame->m_selectedUid);
+    Click(m_frame->WxBitmapButtonDelete);
+    EXPECT_EQ(0, list->GetItemCount());
+
+    // An editor here would fail the test; neither press stores anything.
+    Click(m_frame->WxBitmapButtonModify);
+    Click(m_frame->WxBitmapButtonDelete);
+    wxSQLite3Table rows;
+    ASSERT_TRUE(PublishedDatabase()->SelectSnipplesTable(rows));
+    EXPECT_EQ(0, rows.GetRowCount());
+}
+
+TEST_F(EditorFromListTest, TextThatIsNotUtf8ShowsInTheListAndTheEditor)
+{
+    CreateFrame();
+    {
+        // Another tool writes Latin-1 bytes into the active file.
+        wxSQLite3Database other;
+        other.Open(ActiveFilePath());
+        other.ExecuteUpdate("INSERT INTO SNIPPLE VALUES(NULL,CAST(X'436166E9' AS TEXT),"
+                            "CAST(X'636166E9' AS TEXT),'',NULL)");
+        other.Close();
+    }
+    m_frame->LoadSnippleList();
+    wxListCtrl* list = m_frame->WxListCtrlVelquor;
+    ASSERT_EQ(1, list->GetItemCount());
+    EXPECT_EQ(wxString::FromUTF8("Caf\xC3\xA9"), list->GetItemText(0));
+    SelectRow(list, 0);
+    RunFromList(
+        m_frame->WxBitmapButtonModify,
+        [](SnippleEditorDlg* dialog)
+        {
+            EXPECT_EQ(wxString::FromUTF8("Caf\xC3\xA9"), dialog->WxEditSnippleTitle->GetValue());
+            EXPECT_EQ(wxString::FromUTF8("caf\xC3\xA9"), dialog->WxEditSnippleText->GetValue());
+            dialog->Close();
+        });
 }
 } // namespace

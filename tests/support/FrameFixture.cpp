@@ -58,12 +58,8 @@ void FrameFixture::DestroyFrame()
     // Hotkeys are bound to this window; withdraw them before it goes.
     wxHotkey().RemoveAllHotkeys(m_frame, wxKeyEventHandler(VelquorFrm::OnSnippleHotkey));
     m_frame->RegisterShowHotkey(true);
-    // The program never deletes its database; a test run opens hundreds.
-    if (SnippleDatabase* db = PublishedDatabase())
-    {
-        db->CloseDatabase();
-        delete db;
-    }
+    // The window never ends its database; the test that made it does.
+    delete PublishedDatabase();
     wxResourceManager::Set("SQLDATABASE", nullptr);
     m_frame->Destroy();
     m_frame = nullptr;

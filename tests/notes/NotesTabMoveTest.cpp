@@ -7,6 +7,7 @@
 #include "support/EventPump.h"
 #include "support/WxPrinters.h"
 
+#include "app/BrowserLauncher.h"
 #include "app/VelquorFrm.h"
 
 #include <wx/aui/auibook.h>
@@ -85,6 +86,30 @@ protected:
         Mouse("mouseup 1");
     }
 
+    // The link that opens when the page's link is clicked, as the control
+    // reports the click.
+    wxString ClickedLink(int letter, const wxString& text)
+    {
+        wxString opened;
+        SetBrowserLauncher(
+            [&](const wxString& url, int)
+            {
+                opened = url;
+                return true;
+            });
+        for (int i = 0; i < 26; ++i)
+            g_notesPages[i]->SetValue("other page " + text);
+        wxTextCtrl* page = g_notesPages[letter];
+        page->SetValue(text);
+        const long start = text.Find("https:");
+        wxTextUrlEvent click(page->GetId(), wxMouseEvent(wxEVT_LEFT_UP), start,
+                             text.find(' ', start));
+        click.SetEventObject(page);
+        page->GetEventHandler()->ProcessEvent(click);
+        SetBrowserLauncher(BrowserLaunchFunction());
+        return opened;
+    }
+
     wxString TabOrder()
     {
         wxString order;
@@ -117,6 +142,8 @@ TEST_F(NotesTabMoveTest, AfterADragTheButtonsActOnTheClickedPageAndSaveKeepsTheL
     ASSERT_EQ(26u, rows.size());
     for (int i = 0; i < 26; ++i)
         EXPECT_EQ(i == 5 ? wxString() : wxString::Format("text %c", 'A' + i), rows[i].text) << i;
+
+    EXPECT_EQ("https://c.example/", ClickedLink(2, "see https://c.example/ now"));
 }
 
 TEST_F(NotesTabMoveTest, AfterASplitEachPaneActsOnItsOwnPage)

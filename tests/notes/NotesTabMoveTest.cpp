@@ -150,7 +150,9 @@ TEST_F(NotesTabMoveTest, AfterASplitEachPaneActsOnItsOwnPage)
 {
     ShowNotes();
     wxAuiNotebook* notes = m_frame->WxAuiNotebookNotes;
-    notes->Split(notes->GetPageIndex(g_notesPages[4]), wxRIGHT);
+    // Dropped on the right part of the page area, the tab splits off.
+    const wxRect area = notes->GetScreenRect();
+    DragTab(4, wxPoint(area.GetRight() - 20, area.y + area.height / 2));
     PumpEvents(200);
     int place = -1;
     ASSERT_NE(TabStripOf(g_notesPages[3], &place), TabStripOf(g_notesPages[4], &place));

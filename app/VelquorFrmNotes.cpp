@@ -224,10 +224,7 @@ void VelquorFrm::OnNotesUrl(wxTextUrlEvent& event)
     // The setting is read only for a real click, not for every mouse move.
     if (event.GetMouseEvent().GetEventType() == wxEVT_LEFT_UP && ReadEnableNotesURL())
     {
-        // The page that holds the link: after a split, two pages are shown.
-        const int index = NotesPageIndex(dynamic_cast<wxWindow*>(event.GetEventObject()));
-        const wxTextCtrl* page = index >= 0 ? g_notesPages[index] : CurrentNotesPage();
-        const wxString text = page->GetValue();
+        const wxString text = CurrentNotesPage()->GetValue();
         const long start = event.GetURLStart();
         LaunchBrowser(text.Mid(start, event.GetURLEnd() - start), 0);
     }

@@ -7,6 +7,7 @@
 #include "support/EventPump.h"
 #include "support/WxPrinters.h"
 
+#include "app/BrowserLauncher.h"
 #include "app/VelquorFrm.h"
 
 #include <wx/aui/auibook.h>
@@ -85,6 +86,30 @@ protected:
         Mouse("mouseup 1");
     }
 
+    // The link that opens when the page's link is clicked, as the control
+    // reports the click.
+    wxString ClickedLink(int letter, const wxString& text)
+    {
+        wxString opened;
+        SetBrowserLauncher(
+            [&](const wxString& url, int)
+            {
+                opened = url;
+                return true;
+            });
+        for (int i = 0; i < 26; ++i)
+            g_notesPages[i]->SetValue("other page " + text);
+        wxTextCtrl* page = g_notesPages[letter];
+        page->SetValue(text);
+        const long start = text.Find("https:");
+        wxTextUrlEvent click(page->GetId(), wxMouseEvent(wxEVT_LEFT_UP), start,
+                             text.find(' ', start));
+        click.SetEventObject(page);
+        page->GetEventHandler()->ProcessEvent(click);
+        SetBrowserLauncher(BrowserLaunchFunction());
+        return opened;
+    }
+
     wxString TabOrder()
     {
         wxString order;
@@ -117,13 +142,17 @@ TEST_F(NotesTabMoveTest, AfterADragTheButtonsActOnTheClickedPageAndSaveKeepsTheL
     ASSERT_EQ(26u, rows.size());
     for (int i = 0; i < 26; ++i)
         EXPECT_EQ(i == 5 ? wxString() : wxString::Format("text %c", 'A' + i), rows[i].text) << i;
+
+    EXPECT_EQ("https://c.example/", ClickedLink(2, "see https://c.example/ now"));
 }
 
 TEST_F(NotesTabMoveTest, AfterASplitEachPaneActsOnItsOwnPage)
 {
     ShowNotes();
     wxAuiNotebook* notes = m_frame->WxAuiNotebookNotes;
-    notes->Split(notes->GetPageIndex(g_notesPages[4]), wxRIGHT);
+    // Dropped on the right part of the page area, the tab splits off.
+    const wxRect area = notes->GetScreenRect();
+    DragTab(4, wxPoint(area.GetRight() - 20, area.y + area.height / 2));
     PumpEvents(200);
     int place = -1;
     ASSERT_NE(TabStripOf(g_notesPages[3], &place), TabStripOf(g_notesPages[4], &place));

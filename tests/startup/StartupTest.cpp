@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 
 namespace
 {
@@ -35,9 +36,15 @@ protected:
     ChildProcess& Start() { return m_velquor->Start(); }
     ChildProcess& Start(const wxString& home) { return m_velquor->Start(home); }
 
+    // The notice that another instance runs has the same caption: only the
+    // main window has its size.
     unsigned long WaitForMainWindow(ChildProcess& child)
     {
-        return m_x11.WaitForWindow(child.Pid(), "Velquor", kStartTimeout);
+        const unsigned long window = m_x11.WaitForWindow(child.Pid(), "Velquor", kStartTimeout);
+        int width = 0, height = 0;
+        if (window)
+            m_x11.GetSize(window, &width, &height);
+        return width == 390 && height == 495 ? window : 0;
     }
 
     X11TestClient m_x11;
@@ -179,7 +186,9 @@ TEST_F(StartupTest, ALockFileNamingAnUnrelatedLiveProcessDoesNotBlock)
     for (const pid_t pid : {getpid(), pid_t(1)})
     {
         SCOPED_TRACE(pid);
+        // As a run of the program leaves it: the user's own, mode 0600.
         ASSERT_TRUE(wxFFile(lockFile, "wb").Write(wxString::Format("%d\n", int(pid))));
+        ASSERT_EQ(0, chmod(lockFile.fn_str(), 0600));
         ChildProcess& velquor = Start();
         EXPECT_NE(0u, WaitForMainWindow(velquor));
         velquor.Kill(SIGKILL);

@@ -39,10 +39,10 @@ wxBEGIN_EVENT_TABLE(VelquorFrm, wxFrame)
     EVT_BUTTON(ID_WXBITMAPBUTTONNEWSNIPPLE, VelquorFrm::WxBitmapButtonNewSnippleClick)
     EVT_AUINOTEBOOK_ALLOW_DND(ID_WXAUINOTEBOOK1, VelquorFrm::WxAuiNotebook1AllowDnd)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    VelquorFrm::VelquorFrm(wxWindow* parent, wxWindowID id, const wxString& title,
-                           const wxPoint& pos, const wxSize& size, long style)
+VelquorFrm::VelquorFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                       const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style, "frame"), WxAuiManager1(nullptr),
       WxStatusBar1(nullptr), WxPanelVelquor(nullptr), m_listPageSizer(nullptr),
       m_listButtonSizer(nullptr), WxBitmapButtonNewSnipple(nullptr), WxBitmapButtonModify(nullptr),

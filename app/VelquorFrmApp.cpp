@@ -11,9 +11,10 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-wxBEGIN_EVENT_TABLE(VelquorFrmApp, wxApp) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(VelquorFrmApp, wxApp)
+wxEND_EVENT_TABLE()
 
-    wxString InstanceCheckerName()
+wxString InstanceCheckerName()
 {
     return wxString::Format("MyApp-%s", wxGetUserId());
 }

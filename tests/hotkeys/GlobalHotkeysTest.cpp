@@ -176,12 +176,16 @@ TEST_F(GlobalHotkeys, RepeatsReadAfterTheUngrabStillBelongToTheHeldPress)
     ASSERT_TRUE(Register(20, wxMOD_CONTROL | wxMOD_ALT, '1'));
     m_window->onFirstPress = [&]
     {
-        // Busy while the key stays down, then the paste's road: ungrab, and
-        // the key goes up. The repeats sent meanwhile are read only after.
+        // Busy while the key stays down, then the paste's road: the
+        // modifiers go up, the grab goes, and only then the key, unseen by
+        // us. The repeats sent meanwhile are read only after. (Were Ctrl+Alt
+        // still down after the ungrab, a further repeat would start a new
+        // grab: the program's own synthetic key-ups rule that out.)
         std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        m_other.Release({"Alt_L", "Control_L"});
         platform::ReleaseKeyboardGrab();
         XClient::Sync(platform::X11Display());
-        m_other.Release({"1", "Alt_L", "Control_L"});
+        m_other.Release({"1"});
     };
     m_other.Press({"Control_L", "Alt_L", "1"});
     EXPECT_EQ(1u, PressesAfter(500));

@@ -38,7 +38,7 @@ protected:
     {
         for (wxWindow* child : m_frame->WxAuiNotebookNotes->GetChildren())
         {
-            auto* strip = wxDynamicCast(child, wxAuiTabCtrl);
+            auto* strip = dynamic_cast<wxAuiTabCtrl*>(child);
             if (strip && strip->GetIdxFromWindow(page) >= 0)
             {
                 *place = strip->GetIdxFromWindow(page);

@@ -18,7 +18,7 @@ using MainTabsFitTest = FrameFixture;
 wxAuiTabCtrl* TabStrip(wxAuiNotebook* notebook)
 {
     for (wxWindow* child : notebook->GetChildren())
-        if (auto* strip = wxDynamicCast(child, wxAuiTabCtrl))
+        if (auto* strip = dynamic_cast<wxAuiTabCtrl*>(child))
             return strip;
     return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -16,6 +17,13 @@ namespace
 {
 const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
 
+wxString g_configFolder;
+
+void RemoveConfigFolder()
+{
+    wxFileName::Rmdir(g_configFolder, wxPATH_RMDIR_RECURSIVE);
+}
+
 // A folder in memory where possible: every write ends with fsync.
 void UseOwnConfigFolder()
 {
@@ -23,7 +31,9 @@ void UseOwnConfigFolder()
     std::string folder = std::string(base) + "/velquor-fuzz-XXXXXX";
     if (!mkdtemp(&folder[0]))
         abort();
-    wxSetEnv("XDG_CONFIG_HOME", folder);
+    g_configFolder = folder;
+    wxSetEnv("XDG_CONFIG_HOME", g_configFolder);
+    atexit(RemoveConfigFolder);
 }
 
 wxString Text(const std::string& bytes)

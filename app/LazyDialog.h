@@ -5,12 +5,19 @@
 
 // A dialog of the main window made the first time it is used: building GTK's
 // file chooser costs more than the rest of an empty start. Once made it is
-// kept, so it remembers what the user last chose in it; being a child of the
-// window, it goes with the window.
+// kept, so it remembers what the user last chose in it, and it goes with the
+// window that holds it.
 template <typename Dialog> class LazyDialog
 {
 public:
     using Factory = std::function<Dialog*()>;
+
+    LazyDialog() = default;
+    LazyDialog(const LazyDialog&) = delete;
+    LazyDialog& operator=(const LazyDialog&) = delete;
+    // GTK's colour dialog is no child that the window would take along; a
+    // dialog that is one leaves the window's list of children as it goes.
+    ~LazyDialog() { delete m_dialog; }
 
     void MakeWith(Factory make) { m_make = std::move(make); }
 

@@ -8,6 +8,7 @@
 #include "platform/GlobalHotkeys.h"
 #include "platform/PasteGate.h"
 #include "shared/wxResourceManager.h"
+#include "store/SnippleDatabase.h"
 
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
@@ -227,6 +228,7 @@ TEST_F(SnippleHotkey, WithoutADatabaseNothingHappens)
 {
     VelquorFrm* frame = CreateFrameWith({{"One", "Ctrl+Alt+1", "one"}});
     SetClipboard("before");
+    delete PublishedDatabase();
     wxResourceManager::Kill("SQLDATABASE");
     {
         LogCapture log;

@@ -128,8 +128,7 @@ TEST_F(NotesStorageTest, SaveAllRoundTripsEveryPageInOneCommit)
 TEST_F(NotesStorageTest, WithoutADatabaseLoadAndSaveDoNothing)
 {
     VelquorFrm* frame = CreateFrame();
-    if (SnippleDatabase* db = PublishedDatabase())
-        db->CloseDatabase();
+    delete PublishedDatabase();
     wxResourceManager::Set("SQLDATABASE", nullptr);
     g_notesPages[0]->SetValue("kept");
     frame->LoadNotes();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LazyDialog.h"
+#include "app/SnippleListCtrl.h"
 #include "platform/SortedComboBox.h"
 #include "shared/wxSirManager.h"
 
@@ -64,7 +65,8 @@ public:
 
     // Snipple list (VelquorFrmList.cpp)
     void LoadSnippleList();
-    void ColourListRows(wxListCtrl* list, int count);
+    // Puts every row back to its alternating colour.
+    void ColourListRows();
     void LookupSnipple();
     void CopyToClipboard(const wxString& text);
 
@@ -198,7 +200,7 @@ public:
     wxStaticBitmap* WxStaticBitmapLookup;
     platform::SortedComboBox* WxComboBoxLookup;
     wxBoxSizer* m_listSizer;
-    wxListCtrl* WxListCtrlVelquor;
+    SnippleListCtrl* WxListCtrlVelquor;
 
     // Notes page
     wxPanel* WxPanelNotes;
@@ -302,9 +304,6 @@ private:
     void CreateSettingsGroups();
     void CreateAboutPage();
     void ApplySettingsBoxes();
-    void InsertListRow(int row, const wxString& title, const wxString& hotkey, int uid,
-                       int picture);
-    static const wxColour& RowColour(int row);
     // The export and import dialogs differ only in their style.
     wxFileDialog* MakeDatabaseFileDialog(long style);
 

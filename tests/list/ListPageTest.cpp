@@ -79,7 +79,9 @@ void ExpectAlternatingColours(wxListCtrl* list, long except = -1)
     for (long i = top; i < end; ++i)
     {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(PumpUntil([&] { return DrawnRowColour(list, i) == expected(i); }));
+        // A chosen row is drawn in the selection's colour.
+        if (list->GetItemState(i, wxLIST_STATE_SELECTED) == 0)
+            EXPECT_TRUE(PumpUntil([&] { return DrawnRowColour(list, i) == expected(i); }));
     }
 }
 
@@ -176,7 +178,7 @@ TEST_F(ListPage, LookupHighlightsTheFirstTitleThatBeginsWithTheTextIgnoringCase)
     ExpectAlternatingColours(list, 3);
     Lookup(frame, "delta");
     ExpectAlternatingColours(list);
-    // The list control's own partial search finds nothing for no text.
+    // No text lights no row.
     Lookup(frame, "");
     ExpectAlternatingColours(list);
     // Highlighting neither selects the row nor changes the chosen uid.
@@ -279,6 +281,28 @@ TEST_F(ListPage, ActivationCopiesTheTextAsStoredAndHidesTheWindow)
     EXPECT_EQ(1, frame->m_selectedUid);
     EXPECT_FALSE(frame->IsShown());
     EXPECT_EQ("Hello\nWorld", ClipboardText());
+}
+
+TEST_F(ListPage, AReloadShowsTheRowsAnewWithNoneSelectedOrLit)
+{
+    VelquorFrm* frame = CreateFrameWith(kFour);
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    wxListCtrl* list = frame->WxListCtrlVelquor;
+    list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Lookup(frame, "Gree");
+    ExpectAlternatingColours(list, 0);
+
+    // Another program takes the first row away: the rows move up by one.
+    ChangeFileAsAnotherProgram("DELETE FROM SNIPPLE WHERE uid = 1");
+    frame->LoadSnippleList();
+    ASSERT_EQ(3, list->GetItemCount());
+    EXPECT_EQ(0, list->GetSelectedItemCount());
+    EXPECT_EQ("address", list->GetItemText(0));
+    EXPECT_EQ("Shift+Alt+Z", list->GetItemText(2, 1));
+    ExpectAlternatingColours(list);
+    list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_EQ(4, frame->m_selectedUid);
 }
 
 TEST_F(ListPage, DeleteRemovesTheSelectedSnippleAndReloads)

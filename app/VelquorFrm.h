@@ -26,6 +26,8 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+class SnippleDatabase;
+
 // The 26 note pages "A" to "Z", index 0 to 25, filled once when they are made.
 extern wxTextCtrl* g_notesPages[26];
 // True while OnSnippleHotkey works; presses that arrive meanwhile are skipped.
@@ -76,6 +78,9 @@ public:
     void OnSnippleHotkey(wxKeyEvent& event);
     void ReleaseModifierKeys();
     void SendPasteKeys();
+    // The text of the first Snipple whose hotkey text equals the pressed one;
+    // false when the query failed or nothing matched.
+    static bool FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& text);
 
     // Notes (VelquorFrmNotes.cpp)
     void CreateNotesPages();

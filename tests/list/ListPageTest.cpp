@@ -81,7 +81,9 @@ void ExpectAlternatingColours(wxListCtrl* list, long except = -1)
         SCOPED_TRACE(i);
         // A chosen row is drawn in the selection's colour.
         if (list->GetItemState(i, wxLIST_STATE_SELECTED) == 0)
+        {
             EXPECT_TRUE(PumpUntil([&] { return DrawnRowColour(list, i) == expected(i); }));
+        }
     }
 }
 

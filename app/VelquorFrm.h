@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LazyDialog.h"
+#include "app/SnippleListCtrl.h"
 #include "platform/SortedComboBox.h"
 #include "shared/wxSirManager.h"
 
@@ -24,6 +25,8 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+
+class SnippleDatabase;
 
 // The 26 note pages "A" to "Z", index 0 to 25, filled once when they are made.
 extern wxTextCtrl* g_notesPages[26];
@@ -64,7 +67,8 @@ public:
 
     // Snipple list (VelquorFrmList.cpp)
     void LoadSnippleList();
-    void ColourListRows(wxListCtrl* list, int count);
+    // Puts every row back to its alternating colour.
+    void ColourListRows();
     void LookupSnipple();
     void CopyToClipboard(const wxString& text);
 
@@ -74,6 +78,9 @@ public:
     void OnSnippleHotkey(wxKeyEvent& event);
     void ReleaseModifierKeys();
     void SendPasteKeys();
+    // The text of the first Snipple whose hotkey text equals the pressed one;
+    // false when the query failed or nothing matched.
+    static bool FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& text);
 
     // Notes (VelquorFrmNotes.cpp)
     void CreateNotesPages();
@@ -198,7 +205,7 @@ public:
     wxStaticBitmap* WxStaticBitmapLookup;
     platform::SortedComboBox* WxComboBoxLookup;
     wxBoxSizer* m_listSizer;
-    wxListCtrl* WxListCtrlVelquor;
+    SnippleListCtrl* WxListCtrlVelquor;
 
     // Notes page
     wxPanel* WxPanelNotes;
@@ -302,9 +309,6 @@ private:
     void CreateSettingsGroups();
     void CreateAboutPage();
     void ApplySettingsBoxes();
-    void InsertListRow(int row, const wxString& title, const wxString& hotkey, int uid,
-                       int picture);
-    static const wxColour& RowColour(int row);
     // The export and import dialogs differ only in their style.
     wxFileDialog* MakeDatabaseFileDialog(long style);
 

@@ -30,9 +30,9 @@ wxString PressedHotkeyText(const wxKeyEvent& event)
     return text;
 }
 
-// The first Snipple whose hotkey text equals the pressed one; false when the
-// query failed or nothing matched.
-bool FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& text)
+} // namespace
+
+bool VelquorFrm::FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& text)
 {
     wxSQLite3ResultSet rows;
     if (!db->SelectSnipplesWithHotkey(pressed, rows))
@@ -47,7 +47,6 @@ bool FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& tex
     }
     return false;
 }
-} // namespace
 
 void VelquorFrm::RegisterShowHotkey(bool unregister)
 {

@@ -12,9 +12,6 @@
 
 namespace
 {
-const int kHotkeyPicture = 1;
-const int kBlankPicture = 2;
-
 SnippleDatabase* OpenDatabase()
 {
     return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
@@ -73,9 +70,8 @@ void VelquorFrm::CreateListPage()
     m_listSizer = new wxBoxSizer(wxHORIZONTAL);
     m_listPageSizer->Add(m_listSizer, 1, wxEXPAND | wxALL, 5);
 
-    WxListCtrlVelquor =
-        new wxListCtrl(WxPanelVelquor, ID_WXLISTCTRLVELQUOR, wxPoint(1, 1), wxSize(139, 246),
-                       wxLC_REPORT, wxDefaultValidator, "WxListCtrlVelquor");
+    WxListCtrlVelquor = new SnippleListCtrl(WxPanelVelquor, ID_WXLISTCTRLVELQUOR, wxPoint(1, 1),
+                                            wxSize(139, 246), "WxListCtrlVelquor");
     m_listSizer->Add(WxListCtrlVelquor, 1, wxEXPAND | wxALL, 1);
 }
 
@@ -86,82 +82,50 @@ void VelquorFrm::LoadSnippleList()
     wxSQLite3ResultSet rows;
     if (db && db->SelectSnipples(rows))
     {
-        WxListCtrlVelquor->DeleteAllItems();
         WxComboBoxLookup->SetValue(wxEmptyString);
         wxHotkey hotkeys;
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
 
         // Grown by moves: an array of strings would copy them all at each step.
+        std::vector<SnippleListRow> listRows;
         std::vector<wxString> titles;
+        listRows.reserve(size_t(m_snippleCount));
         titles.reserve(size_t(m_snippleCount));
-        int count = 0;
         while (db->NextSnippleRow(rows))
         {
-            const wxString title = SnippleDatabase::ReadText(rows, "title");
-            const wxString hotkey = SnippleDatabase::ReadText(rows, "hotkey");
-            const int uid = rows.GetInt("uid", 0);
-            int picture = kBlankPicture;
-            if (!hotkey.empty())
+            SnippleListRow row = {rows.GetInt("uid", 0), SnippleDatabase::ReadText(rows, "title"),
+                                  SnippleDatabase::ReadText(rows, "hotkey")};
+            const wxString& hotkey = row.hotkey;
+            if (!hotkey.empty() && hotkeys.IsRegistrableHotkey(hotkey))
             {
-                picture = kHotkeyPicture;
                 const wxString key = hotkeys.GetHotkeyKey(hotkey);
                 const int keycode = key.empty() ? 0 : int(key[0].GetValue());
-                if (hotkeys.IsRegistrableHotkey(hotkey))
-                    hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
+                hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
             }
-            InsertListRow(count, title, hotkey, uid, picture);
-            titles.push_back(title);
-            ++count;
+            titles.push_back(row.title);
+            listRows.push_back(std::move(row));
         }
+        m_snippleCount = int(listRows.size());
+        WxListCtrlVelquor->ReplaceRows(std::move(listRows));
         WxComboBoxLookup->ReplaceItems(titles);
-        m_snippleCount = count;
     }
-    ColourListRows(WxListCtrlVelquor, m_snippleCount);
+    ColourListRows();
 }
 
-// The list measures the text of every cell it is handed, each time through a
-// new device context: a row goes in with one call, its colour included, and
-// an empty hotkey cell is left as the insertion made it.
-void VelquorFrm::InsertListRow(int row, const wxString& title, const wxString& hotkey, int uid,
-                               int picture)
+void VelquorFrm::ColourListRows()
 {
-    wxListItem item;
-    item.SetId(row);
-    item.SetText(title);
-    item.SetImage(picture);
-    item.SetData(long(uid));
-    item.SetBackgroundColour(RowColour(row));
-    WxListCtrlVelquor->InsertItem(item);
-    if (!hotkey.empty())
-        WxListCtrlVelquor->SetItem(row, 1, hotkey);
-}
-
-const wxColour& VelquorFrm::RowColour(int row)
-{
-    return row % 2 == 0 ? *wxWHITE : *wxLIGHT_GREY;
-}
-
-// Only rows of another colour are set: a lookup then costs one row or two.
-void VelquorFrm::ColourListRows(wxListCtrl* list, int count)
-{
-    const int rows = wxMin(count, list->GetItemCount());
-    for (int i = 0; i < rows; ++i)
-    {
-        if (list->GetItemBackgroundColour(i) != RowColour(i))
-            list->SetItemBackgroundColour(i, RowColour(i));
-    }
+    WxListCtrlVelquor->HighlightRow(-1);
 }
 
 void VelquorFrm::LookupSnipple()
 {
-    // The generic list control of wxGTK compares without regard to case here.
-    const long found = WxListCtrlVelquor->FindItem(-1, WxComboBoxLookup->GetValue(), true);
-    ColourListRows(WxListCtrlVelquor, m_snippleCount);
+    const long found = WxListCtrlVelquor->FindTitleStart(WxComboBoxLookup->GetValue());
+    ColourListRows();
     if (found < 0)
         return;
     WxListCtrlVelquor->EnsureVisible(found);
-    WxListCtrlVelquor->SetItemBackgroundColour(found, wxColour(255, 0, 0));
+    WxListCtrlVelquor->HighlightRow(found);
 }
 
 void VelquorFrm::CopyToClipboard(const wxString& text)
@@ -174,12 +138,12 @@ void VelquorFrm::CopyToClipboard(const wxString& text)
 
 void VelquorFrm::WxListCtrlVelquorSelected(wxListEvent& event)
 {
-    m_selectedUid = int(event.GetData());
+    m_selectedUid = WxListCtrlVelquor->RowUid(event.GetIndex());
 }
 
 void VelquorFrm::WxListCtrlVelquorActivated(wxListEvent& event)
 {
-    m_selectedUid = int(event.GetData());
+    m_selectedUid = WxListCtrlVelquor->RowUid(event.GetIndex());
     SnippleDatabase* db = OpenDatabase();
     if (!db)
         return;

@@ -80,17 +80,26 @@ void MeasureHandler(VelquorFrm* frame, int snipples)
     // The rows take the first 250 combinations; the last one is no row's.
     static_assert(kWithHotkeys < kBenchHotkeyTexts, "no combination left unused");
     const wxString none = BenchHotkeyText(kBenchHotkeyTexts - 1);
-    for (const auto& [text, what] :
-         {std::make_pair(last, "last row (paste)"), std::make_pair(none, "no matching row")})
-    {
-        Print(wxString::Format("OnSnippleHotkey, %d rows, %s", snipples, what), runs,
-              Measure(runs,
-                      [&]
-                      {
-                          wxKeyEvent event = HotkeyEvent(text);
-                          frame->OnSnippleHotkey(event);
-                      }));
-    }
+    // First, while no paste has been sent: a press after a paste only queues
+    // itself until the target fetched the text (none does here), so the
+    // handler's own time shows only here and in the lookup below.
+    Print(wxString::Format("OnSnippleHotkey, %d rows, no matching row", snipples), runs,
+          Measure(runs,
+                  [&]
+                  {
+                      wxKeyEvent event = HotkeyEvent(none);
+                      frame->OnSnippleHotkey(event);
+                  }));
+    Print(wxString::Format("hotkey lookup, %d rows, last row", snipples), runs,
+          Measure(runs,
+                  [&]
+                  {
+                      auto* db =
+                          static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+                      wxString text;
+                      if (!VelquorFrm::FindSnippleText(db, last, text))
+                          fprintf(stderr, "the last row's hotkey finds nothing\n");
+                  }));
 }
 
 void PublishLibrary(const wxString& path)

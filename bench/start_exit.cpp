@@ -7,6 +7,8 @@
 // Run under an X server of its own (no window manager):
 //   VELQUOR_BINARY=build/velquor tests/with-xvfb.sh
 //       build/bench/bench_start_exit [rounds [snipples...]]
+// VELQUOR_BASELINE=<another build's velquor> adds that program's cases to
+// the same turns, for a before-and-after beside each other.
 // The empty library always runs, as the others are set against it.
 #include "BenchLibrary.h"
 
@@ -43,6 +45,7 @@ double MsSince(Clock::time_point start)
 struct Case
 {
     std::string name;
+    std::string label; // of the program; its empty library is its reference
     std::string program;
     const char* title; // of the window that counts as the start's end
     int snipples;
@@ -191,17 +194,38 @@ void Report(const std::vector<Case>& cases)
     for (const Case& c : cases)
         printf("%-28s %10.0f %10.0f %10.1f\n", c.name.c_str(), Median(c.start), Median(c.exit),
                Median(c.rssKiB) / 1024);
-    const Case& empty = cases[1];
-    for (size_t i = 2; i < cases.size(); ++i)
+    for (const Case& empty : cases)
     {
-        const Case& c = cases[i];
-        printf("%s: start %+.0f ms over the empty library, RSS %+.2f KiB per Snipple\n",
-               c.name.c_str(), Median(c.start) - Median(empty.start),
-               (Median(c.rssKiB) - Median(empty.rssKiB)) / c.snipples);
+        if (empty.label.empty() || empty.snipples != 0)
+            continue;
+        for (const Case& c : cases)
+            if (c.label == empty.label && c.snipples > 0)
+                printf("%s: start %+.0f ms over the empty library, RSS %+.2f KiB per Snipple\n",
+                       c.name.c_str(), Median(c.start) - Median(empty.start),
+                       (Median(c.rssKiB) - Median(empty.rssKiB)) / c.snipples);
+        printf("%s, empty library: start %+.0f ms, exit %+.0f ms, RSS %+.1f MiB over the bare "
+               "frame\n",
+               empty.label.c_str(), Median(empty.start) - Median(cases[0].start),
+               Median(empty.exit) - Median(cases[0].exit),
+               (Median(empty.rssKiB) - Median(cases[0].rssKiB)) / 1024);
     }
-    printf("empty library: start %+.0f ms, exit %+.0f ms, RSS %+.1f MiB over the bare frame\n",
-           Median(empty.start) - Median(cases[0].start), Median(empty.exit) - Median(cases[0].exit),
-           (Median(empty.rssKiB) - Median(cases[0].rssKiB)) / 1024);
+}
+
+void AddCases(std::vector<Case>& cases, const std::string& label, const std::string& program,
+              const wxString& folder, const std::vector<int>& sizes)
+{
+    for (const int snipples : sizes)
+    {
+        const wxString place = wxString::Format("%s/%s%d", folder, label, snipples);
+        cases.push_back({wxString::Format("%s, %d Snipples", label, snipples).ToStdString(),
+                         label,
+                         Install(program, place, snipples),
+                         "Velquor",
+                         snipples,
+                         {},
+                         {},
+                         {}});
+    }
 }
 } // namespace
 
@@ -222,24 +246,17 @@ int main(int argc, char** argv)
     PrepareSettings(folder + "/home");
 
     std::vector<Case> cases = {
-        {"bare wx frame", Sibling("minimal_wx_frame"), "Minimal", 0, {}, {}, {}}};
+        {"bare wx frame", "", Sibling("minimal_wx_frame"), "Minimal", 0, {}, {}, {}}};
     std::vector<int> sizes = {0};
     for (int i = 2; i < argc; ++i)
         if (std::atoi(argv[i]) > 0)
             sizes.push_back(std::atoi(argv[i]));
     if (sizes.size() == 1)
         sizes.insert(sizes.end(), {10000, 100000});
-    for (const int snipples : sizes)
-    {
-        const wxString place = wxString::Format("%s/lib%d", folder, snipples);
-        cases.push_back({wxString::Format("Velquor, %d Snipples", snipples).ToStdString(),
-                         Install(program, place, snipples),
-                         "Velquor",
-                         snipples,
-                         {},
-                         {},
-                         {}});
-    }
+    AddCases(cases, "Velquor", program, folder, sizes);
+    const char* baseline = getenv("VELQUOR_BASELINE");
+    if (baseline && *baseline)
+        AddCases(cases, "baseline", baseline, folder, sizes);
     for (int round = 0; round < rounds; ++round)
         for (Case& c : cases)
             RunOnce(display, c);

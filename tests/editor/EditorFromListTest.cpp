@@ -56,8 +56,9 @@ TEST_F(EditorFromListTest, NewAndModifyReloadTheListOnlyAfterAChange)
     m_frame->m_selectedUid = 0;
     Click(m_frame->WxBitmapButtonModify);
 
-    const int uid = static_cast<int>(list->GetItemData(0));
-    m_frame->m_selectedUid = uid;
+    list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    const int uid = m_frame->m_selectedUid;
+    ASSERT_NE(0, uid);
     // A change made behind the list's back shows only after a reload.
     PublishedDatabase()->InsertSnipple("Unlisted", "", "t");
     RunFromList(m_frame->WxBitmapButtonModify,
@@ -101,7 +102,7 @@ TEST_F(EditorFromListTest, ApostrophesAreStoredShownAndCopiedAsTyped)
     EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "it's 'here'\nnext"; }, 3000))
         << ClipboardText();
 
-    m_frame->m_selectedUid = static_cast<int>(list->GetItemData(0));
+    list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     RunFromList(m_frame->WxBitmapButtonModify,
                 [](SnippleEditorDlg* dialog)
                 {

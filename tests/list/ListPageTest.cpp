@@ -35,16 +35,55 @@ std::vector<wxString> ComboItems(const wxItemContainerImmutable* box)
     return items;
 }
 
+// The colour the screen shows in a row, right of its title: the rows are
+// drawn from what the list hands out, so only the screen tells a stale row.
+wxColour DrawnRowColour(wxListCtrl* list, long row)
+{
+    wxRect rect;
+    if (!list->GetItemRect(row, rect))
+        return wxNullColour;
+    const int x = std::min(list->GetColumnWidth(0), list->GetClientSize().x) - 8;
+    const wxPoint at = list->ClientToScreen(wxPoint(x, rect.y + rect.height / 2));
+    Display* display = GDK_WINDOW_XDISPLAY(gtk_widget_get_window(list->GetHandle()));
+    // Until the list has scrolled, the row may lie off the screen.
+    const int screen = DefaultScreen(display);
+    if (at.x < 0 || at.y < 0 || at.x >= DisplayWidth(display, screen) ||
+        at.y >= DisplayHeight(display, screen))
+        return wxNullColour;
+    XImage* image =
+        XGetImage(display, DefaultRootWindow(display), at.x, at.y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return wxNullColour;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return wxColour((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+}
+
+wxColour RowColour(long row)
+{
+    return row % 2 ? wxColour(192, 192, 192) : wxColour(255, 255, 255);
+}
+
 void ExpectAlternatingColours(wxListCtrl* list, long except = -1)
 {
+    const auto expected = [except](long row) { return row == except ? *wxRED : RowColour(row); };
     for (long i = 0; i < list->GetItemCount(); ++i)
     {
         SCOPED_TRACE(i);
-        if (i == except)
-            EXPECT_EQ(wxColour(255, 0, 0), list->GetItemBackgroundColour(i));
-        else
-            EXPECT_EQ(i % 2 ? wxColour(192, 192, 192) : wxColour(255, 255, 255),
-                      list->GetItemBackgroundColour(i));
+        EXPECT_EQ(expected(i), list->GetItemBackgroundColour(i));
+    }
+    if (!list->IsShownOnScreen())
+        return;
+    const long top = list->GetTopItem();
+    const long end = std::min(long(list->GetItemCount()), top + list->GetCountPerPage());
+    for (long i = top; i < end; ++i)
+    {
+        SCOPED_TRACE(i);
+        // A chosen row is drawn in the selection's colour.
+        if (list->GetItemState(i, wxLIST_STATE_SELECTED) == 0)
+        {
+            EXPECT_TRUE(PumpUntil([&] { return DrawnRowColour(list, i) == expected(i); }));
+        }
     }
 }
 
@@ -83,7 +122,8 @@ TEST_F(ListPage, RowsCarryTitleHotkeyPictureAndUidInQueryOrder)
         SCOPED_TRACE(i);
         EXPECT_EQ(kFour[i].title, list->GetItemText(i, 0));
         EXPECT_EQ(kFour[i].hotkey, list->GetItemText(i, 1));
-        EXPECT_EQ(i + 1, long(list->GetItemData(i)));
+        list->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        EXPECT_EQ(i + 1, frame->m_selectedUid);
         EXPECT_EQ(pictures[i], PictureOf(list, i));
     }
     ExpectAlternatingColours(list);
@@ -129,6 +169,9 @@ TEST_F(ListPage, LookupHighlightsTheFirstTitleThatBeginsWithTheTextIgnoringCase)
     VelquorFrm* frame = CreateFrameWith(
         {{"Alpha", "", "a"}, {"beta one", "", "b"}, {"Beta two", "", "c"}, {"Gamma", "", "d"}});
     wxListCtrl* list = frame->WxListCtrlVelquor;
+    // Shown, so that the colours drawn are checked as well.
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
     Lookup(frame, "BETA");
     ExpectAlternatingColours(list, 1);
     Lookup(frame, "beta t");
@@ -137,7 +180,7 @@ TEST_F(ListPage, LookupHighlightsTheFirstTitleThatBeginsWithTheTextIgnoringCase)
     ExpectAlternatingColours(list, 3);
     Lookup(frame, "delta");
     ExpectAlternatingColours(list);
-    // The list control's own partial search finds nothing for no text.
+    // No text lights no row.
     Lookup(frame, "");
     ExpectAlternatingColours(list);
     // Highlighting neither selects the row nor changes the chosen uid.
@@ -193,7 +236,7 @@ TEST_F(ListPage, TypingInTheBoxFindsAndHighlightsARowOfALargeLibrary)
         keyboard.Tap(key);
     const long found = FirstRowBeginningWith(count, "beta 004");
     ASSERT_LT(0, found);
-    EXPECT_TRUE(PumpUntil([&] { return list->GetItemBackgroundColour(found) == *wxRED; }));
+    EXPECT_TRUE(PumpUntil([&] { return DrawnRowColour(list, found) == *wxRED; }));
     EXPECT_EQ("beta 004", frame->WxComboBoxLookup->GetValue());
     ExpectAlternatingColours(list, found);
     EXPECT_LE(list->GetTopItem(), found);
@@ -204,7 +247,12 @@ TEST_F(ListPage, TypingInTheBoxFindsAndHighlightsARowOfALargeLibrary)
     ASSERT_TRUE(PumpUntil([&] { return frame->WxComboBoxLookup->GetValue() != "beta 004"; }));
     const wxString chosen = frame->WxComboBoxLookup->GetValue();
     EXPECT_NE(items.end(), std::find(items.begin(), items.end(), chosen));
-    ExpectAlternatingColours(list, list->FindItem(-1, chosen));
+    const long lit = list->FindItem(-1, chosen);
+    ExpectAlternatingColours(list, lit);
+    // The row lit before is drawn again in its own colour.
+    list->EnsureVisible(found);
+    PumpEvents();
+    ExpectAlternatingColours(list, lit);
 }
 
 TEST_F(ListPage, SelectingARowRemembersItsUid)
@@ -227,14 +275,36 @@ TEST_F(ListPage, ActivationCopiesTheTextAsStoredAndHidesTheWindow)
 
     wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, VelquorFrm::ID_WXLISTCTRLVELQUOR);
     event.SetEventObject(frame->WxListCtrlVelquor);
+    // As the list sends it: the row's index, no data.
     event.m_itemIndex = 0;
     event.m_item.SetId(0);
-    event.m_item.SetData(frame->WxListCtrlVelquor->GetItemData(0));
     frame->WxListCtrlVelquor->GetEventHandler()->ProcessEvent(event);
 
     EXPECT_EQ(1, frame->m_selectedUid);
     EXPECT_FALSE(frame->IsShown());
     EXPECT_EQ("Hello\nWorld", ClipboardText());
+}
+
+TEST_F(ListPage, AReloadShowsTheRowsAnewWithNoneSelectedOrLit)
+{
+    VelquorFrm* frame = CreateFrameWith(kFour);
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    wxListCtrl* list = frame->WxListCtrlVelquor;
+    list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Lookup(frame, "Gree");
+    ExpectAlternatingColours(list, 0);
+
+    // Another program takes the first row away: the rows move up by one.
+    ChangeFileAsAnotherProgram("DELETE FROM SNIPPLE WHERE uid = 1");
+    frame->LoadSnippleList();
+    ASSERT_EQ(3, list->GetItemCount());
+    EXPECT_EQ(0, list->GetSelectedItemCount());
+    EXPECT_EQ("address", list->GetItemText(0));
+    EXPECT_EQ("Shift+Alt+Z", list->GetItemText(2, 1));
+    ExpectAlternatingColours(list);
+    list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_EQ(4, frame->m_selectedUid);
 }
 
 TEST_F(ListPage, DeleteRemovesTheSelectedSnippleAndReloads)

@@ -5,6 +5,7 @@
 #include "support/EventPump.h"
 #include "support/FrameFixture.h"
 
+#include "app/SnippleListCtrl.h"
 #include "app/VelquorFrm.h"
 #include "shared/wxHotkey.h"
 #include "store/SnippleDatabase.h"
@@ -125,7 +126,7 @@ TEST_F(EditorFromListTest, AfterDeleteNoRowIsChosenSoModifyOpensNothing)
     m_frame->LoadSnippleList();
     wxListCtrl* list = m_frame->WxListCtrlVelquor;
     SelectRow(list, 0);
-    ASSERT_EQ(int(list->GetItemData(0)), m_frame->m_selectedUid);
+    ASSERT_EQ(m_frame->WxListCtrlVelquor->RowUid(0), m_frame->m_selectedUid);
     Click(m_frame->WxBitmapButtonDelete);
     EXPECT_EQ(0, list->GetItemCount());
 

@@ -87,7 +87,7 @@ void VelquorFrm::LoadSnippleList()
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
 
-        // Grown by moves: an array of strings would copy them all at each step.
+        // Sized by the last load, so a reload seldom has to grow them.
         std::vector<SnippleListRow> listRows;
         std::vector<wxString> titles;
         listRows.reserve(size_t(m_snippleCount));

@@ -1,5 +1,7 @@
 #include "platform/RegistryStore.h"
 
+#include "platform/UnicodeText.h"
+
 #include <wx/filename.h>
 
 #include <algorithm>
@@ -232,6 +234,13 @@ RegistryStore RegistryStore::Parse(const std::string& utf8)
             line.RemoveLast();
         if (line.empty() || line[0] == ';')
             continue;
+        if (!HoldsOnlyUnicode(line))
+        {
+            // Damage like any other: a key line's values go with it.
+            if (line[0] == '[')
+                current = nullptr;
+            continue;
+        }
         if (line[0] == '[' && line.Last() == ']')
         {
             // A damaged key line also passes over the values below it.

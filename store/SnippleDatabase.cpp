@@ -1,5 +1,7 @@
 #include "store/SnippleDatabase.h"
 
+#include "platform/UnicodeText.h"
+
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -80,7 +82,7 @@ wxString DecodeLeniently(const unsigned char* bytes, size_t length)
         {
             const wxString decoded =
                 wxString::FromUTF8(reinterpret_cast<const char*>(bytes + i), size);
-            if (!decoded.empty())
+            if (decoded.length() == 1 && IsUnicodeScalar(decoded[0]))
             {
                 text += decoded;
                 i += size;
@@ -389,7 +391,7 @@ wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, const char* column)
     if (!bytes || length <= 0)
         return wxEmptyString;
     const wxString text = wxString::FromUTF8(reinterpret_cast<const char*>(bytes), length);
-    if (!text.empty())
+    if (!text.empty() && HoldsOnlyUnicode(text))
         return text;
     return DecodeLeniently(bytes, size_t(length));
 }

@@ -166,6 +166,37 @@ TEST_F(RegistryKeyTest, ADamagedKeyLineIsPassedOverAndNeverWrittenBack)
     }
 }
 
+// Bytes that decode past Unicode are damage as well; the first write after
+// them once wrote a file with nothing in it.
+TEST_F(RegistryKeyTest, BytesBeyondUnicodeArePassedOverAndAWriteKeepsTheRest)
+{
+    const std::string beyond = "\xf4\xa4\x93\x9a";
+    const std::string product = "[HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar]\n";
+    const std::string good = product + "\"HideOnClose\"=dword:00000000\n\"VqdFile\"=\"work.vqd\"\n";
+    const std::string files[] = {
+        "[" + beyond + "]\n\"VqdFile\"=\"lost.vqd\"\n" + good,
+        good + "\"Bad" + beyond + "\"=\"x\"\n",
+        good + "\"ShowOnTop\"=\"" + beyond + "\"\n",
+    };
+    for (const std::string& bytes : files)
+    {
+        WriteFile(RegistryKey::StoreFilePath(), bytes);
+        RegistryKey key(kProductKey);
+        EXPECT_TRUE(key.SetValue("StartMinimized", 1L));
+
+        long number = 7;
+        wxString text;
+        RegistryKey reread(kProductKey);
+        EXPECT_TRUE(reread.QueryValue("HideOnClose", &number));
+        EXPECT_EQ(0, number);
+        EXPECT_TRUE(reread.QueryValue("VqdFile", text));
+        EXPECT_EQ("work.vqd", text);
+        EXPECT_TRUE(reread.QueryValue("StartMinimized", &number));
+        EXPECT_EQ(1, number);
+        EXPECT_EQ(wxNOT_FOUND, ReadFile(RegistryKey::StoreFilePath()).Find("lost.vqd"));
+    }
+}
+
 TEST_F(RegistryKeyTest, ADwordIsEightHexDigitsAndNothingElse)
 {
     struct Case

@@ -31,6 +31,10 @@ TEST_F(StoreTest, BytesThatAreNotUtf8ReadAsTheirLatin1Characters)
         {"CAST(X'C3A9E9' AS TEXT)", wxString::FromUTF8("\xC3\xA9\xC3\xA9")},
         {"CAST(X'E282AC41FF' AS TEXT)", wxString::FromUTF8("\xE2\x82\xAC"
                                                            "A\xC3\xBF")},
+        // Sequences of the UTF-8 shape that name no character (past U+10FFFF,
+        // a surrogate) are stray bytes too: they could never be saved again.
+        {"CAST(X'F4A4939A' AS TEXT)", wxString::FromUTF8("\xC3\xB4\xC2\xA4\xC2\x93\xC2\x9A")},
+        {"CAST(X'EDA080' AS TEXT)", wxString::FromUTF8("\xC3\xAD\xC2\xA0\xC2\x80")},
         {"NULL", ""},
     };
     for (const Case& c : cases)

@@ -1,9 +1,9 @@
 #include "platform/GlobalHotkeys.h"
 
+#include "platform/NoteOnce.h"
 #include "platform/X11Display.h"
 #include "platform/X11Keymap.h"
 
-#include <wx/log.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -31,7 +31,6 @@ struct Registration
     int keycode;
     KeyCode xkeycode; // 0: nothing grabbed for it
     unsigned int xmodifiers;
-    bool keyMissing; // logged once, until a layout has the key again
 };
 
 // One X grab serves every registration of the same combination (Alt+Q and a
@@ -201,13 +200,11 @@ bool Apply(Display* display, Registration& registration)
     const KeyCode code = KeycodeOf(registration);
     if (code == 0)
     {
-        if (!registration.keyMissing)
-            wxLogInfo("No key of the keyboard layout carries '%c': hotkey %d is not registered.",
-                      char(registration.keycode), registration.id);
-        registration.keyMissing = true;
+        platform::NoteOnce(wxString::Format(
+            "No key of the keyboard layout carries '%c': its hotkeys are not registered.",
+            char(registration.keycode)));
         return false;
     }
-    registration.keyMissing = false;
     if (!AcquireGrab(display, {code, registration.xmodifiers}))
         return false;
     registration.xkeycode = code;
@@ -368,7 +365,7 @@ bool RegisterHotKey(wxWindow* window, int id, int modifiers, int keycode)
     if (!display || !window)
         return false;
     HookOnce(display);
-    Registration registration{window, id, modifiers, keycode, 0, 0, false};
+    Registration registration{window, id, modifiers, keycode, 0, 0};
     const bool grabbed = Apply(display, registration);
     g_registrations.push_back(registration);
     XFlush(display);

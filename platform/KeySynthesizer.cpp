@@ -1,9 +1,8 @@
 #include "platform/KeySynthesizer.h"
 
+#include "platform/NoteOnce.h"
 #include "platform/X11Display.h"
 #include "platform/X11Keymap.h"
-
-#include <wx/log.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -31,7 +30,8 @@ KeyCode BindSpare(Display* display, const platform::X11Keymap& keymap)
     const KeyCode spare = keymap.Spare();
     if (spare == 0)
     {
-        wxLogInfo("The keyboard map has no \"v\" and no free key code: the paste key is not sent.");
+        platform::NoteOnce(
+            "The keyboard map has no \"v\" and no free key code: the paste key is not sent.");
         return 0;
     }
     KeySym letters[] = {XK_v, XK_V};

@@ -1,6 +1,7 @@
 #include "shared/wxHotkey.h"
 
 #include "platform/GlobalHotkeys.h"
+#include "platform/NoteOnce.h"
 
 #include <wx/log.h>
 #include <wx/tokenzr.h>
@@ -123,7 +124,8 @@ bool wxHotkey::IsRegistrableHotkey(const wxString& hotkey)
 {
     if (IsEditorText(hotkey))
         return true;
-    wxLogInfo("The hotkey text \"%s\" is not one the editor writes: it is not registered.", hotkey);
+    platform::NoteOnce(wxString::Format(
+        "The hotkey text \"%s\" is not one the editor writes: it is not registered.", hotkey));
     return false;
 }
 

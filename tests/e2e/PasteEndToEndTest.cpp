@@ -45,6 +45,7 @@ const Snipple kSnipples[] = {
     {"Modifiers only", "Ctrl+Alt+", "never"},
     // From a file the editor did not write: "ctrl" is no modifier name.
     {"Foreign", "ctrl+A", "foreign"},
+    {"Foreign letter", "ctrl+alt+z", "foreign too"},
 };
 // The target's buffer, byte for byte: line feeds only.
 const char kGreetingPasted[] = "Hello\nWorld";
@@ -249,6 +250,14 @@ protected:
         ASSERT_FALSE(m_target->WaitFor("CLEARED", 5000).empty());
     }
 
+    std::vector<std::string> VelquorWindowNames()
+    {
+        std::vector<std::string> names;
+        for (unsigned long window : m_x11.WindowsOfProcess(m_velquor->Pid()))
+            names.push_back(m_x11.WindowName(window));
+        return names;
+    }
+
     std::string TargetText()
     {
         wxString text;
@@ -409,6 +418,21 @@ TEST_F(PasteEndToEnd, APressThatMatchesNothingPastesNothing)
     EXPECT_EQ("", TargetText());
     ASSERT_TRUE(Shell("xdotool key ctrl+alt+1"));
     EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted));
+}
+
+TEST_F(PasteEndToEnd, HotkeysThatAreNotGrabbedOpenNoWindowAndTheOthersStillPaste)
+{
+    StartBoth();
+    ASSERT_TRUE(Shell("xdotool key ctrl+alt+1"));
+    EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted));
+    const std::vector<std::string> mainOnly{"Velquor"};
+    EXPECT_EQ(mainOnly, VelquorWindowNames());
+    // No key carries "Ctrl+Alt+Z"'s letter now.
+    SetLayout("ru");
+    ClearTarget();
+    ASSERT_TRUE(Shell("xdotool key ctrl+alt+3"));
+    EXPECT_EQ("three", TextAfterPaste("three"));
+    EXPECT_EQ(mainOnly, VelquorWindowNames());
 }
 
 TEST_F(PasteEndToEnd, AltQHidesAndShowsTheWindow)

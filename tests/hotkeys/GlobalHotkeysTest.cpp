@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -218,15 +219,22 @@ TEST_F(GlobalHotkeysUnderLayout, ALetterOnlyInTheSecondGroupIsGrabbedOnItsKey)
     EXPECT_EQ(1u, PressesAfter());
 }
 
-TEST_F(GlobalHotkeysUnderLayout, ALetterNoGroupHasIsLoggedAndGrabsNothing)
+TEST_F(GlobalHotkeysUnderLayout, ALetterNoGroupHasIsNotedOnceAndGrabsNothing)
 {
     SetLayout("ru");
     LogCapture log;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Register(20, wxMOD_CONTROL | wxMOD_ALT, 'A'));
     EXPECT_TRUE(Register(21, wxMOD_CONTROL | wxMOD_ALT, '1'));
-    ASSERT_EQ(1u, log.Entries().size());
-    EXPECT_TRUE(log.Entries()[0].text.Contains("'A'")) << log.Entries()[0].text;
-    EXPECT_TRUE(log.Errors().empty());
+    // A reload registers it again, and another keymap change retries it.
+    ASSERT_TRUE(platform::UnregisterHotKey(m_window, 20));
+    EXPECT_FALSE(Register(22, wxMOD_CONTROL | wxMOD_ALT, 'A'));
+    SetLayout("ru");
+    const std::string noted = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, std::count(noted.begin(), noted.end(), '\n')) << noted;
+    EXPECT_NE(std::string::npos, noted.find("'A'")) << noted;
+    // The GUI log would show a box: nothing goes there.
+    EXPECT_TRUE(log.Entries().empty());
     // Back to a layout with the letter: the hotkey is grabbed again.
     SetLayout("us");
     XClient keyboard;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 struct TextCase
@@ -58,9 +60,17 @@ TEST(HotkeyText, OnlyTheEditorsOwnTextsAreRegistrable)
     const char* foreign[] = {"",           "ctrl+A",      "SHIFT+A", "Ctrl+a",
                              "Alt+Ctrl+A", "Ctrl+Ctrl+A", "Ctrl+AB", "Ctrl++A",
                              "+",          "Ctrl+Alt+ ",  "Alt+é",   "Ctrl+A+"};
-    for (const char* text : foreign)
-        EXPECT_FALSE(hotkey.IsRegistrableHotkey(wxString::FromUTF8(text))) << text;
-    EXPECT_EQ(sizeof foreign / sizeof *foreign, log.Entries().size());
-    EXPECT_TRUE(log.Errors().empty());
+    testing::internal::CaptureStderr();
+    // Twice, as every reload asks again.
+    for (int round = 0; round < 2; ++round)
+        for (const char* text : foreign)
+            EXPECT_FALSE(hotkey.IsRegistrableHotkey(wxString::FromUTF8(text))) << text;
+    const std::string noted = testing::internal::GetCapturedStderr();
+    // The GUI log would show a box: nothing goes there.
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(sizeof foreign / sizeof *foreign,
+              size_t(std::count(noted.begin(), noted.end(), '\n')))
+        << noted;
+    EXPECT_NE(std::string::npos, noted.find("\"ctrl+A\"")) << noted;
 }
 } // namespace

@@ -487,8 +487,7 @@ bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3
     return RunInOwnTransaction(kSelectSnipplesNumber,
                                "SELECT uid, template, hotkey FROM SNIPPLE "
                                "WHERE hotkey <> '' AND (CAST(hotkey AS TEXT) = ?1 "
-                               "OR hotkey GLOB '*[^ -~]*' OR instr(hotkey, char(0)) > 0) "
-                               "ORDER BY uid;",
+                               "OR hotkey GLOB '*[^ -~]*' OR instr(hotkey, char(0)) > 0);",
                                [&]
                                {
                                    // Each press reads every row: a cache that holds a

@@ -52,7 +52,7 @@ public:
     // SQLite takes as a new database, counts only when emptyIsDatabase.
     static bool IsDatabaseFile(const wxString& path, bool emptyIsDatabase);
 
-    // Hotkey lookup: the rows, in uid order, whose hotkey may read as the given
+    // Hotkey lookup: the rows, in the list's order, whose hotkey may read as the given
     // text; the caller compares ReadText of "hotkey" as a walk of all rows
     // would. A failure is shown as SelectSnipples' box.
     bool SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows);

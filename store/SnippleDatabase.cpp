@@ -126,6 +126,21 @@ SnippleDatabase::SnippleDatabase(const wxString& path) : m_db(nullptr)
             ShowErrorBox(error, number);
         }
     }
+    KeepLibraryInCache();
+}
+
+// A hotkey press may read every row: a cache that holds a large library
+// (16 MiB) keeps those reads off the file.
+void SnippleDatabase::KeepLibraryInCache()
+{
+    try
+    {
+        m_db->ExecuteUpdate("PRAGMA cache_size = -16384");
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // A file that is no database has said so in the boxes above.
+    }
 }
 
 SnippleDatabase::~SnippleDatabase()
@@ -490,9 +505,6 @@ bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3
                                "OR hotkey GLOB '*[^ -~]*' OR instr(hotkey, char(0)) > 0);",
                                [&]
                                {
-                                   // Each press reads every row: a cache that holds a
-                                   // large library (16 MiB) keeps them off the file.
-                                   m_db->ExecuteUpdate("PRAGMA cache_size = -16384");
                                    wxSQLite3Statement select = PrepareLastStatement();
                                    select.Bind(1, hotkey);
                                    rows = select.ExecuteQuery();

@@ -73,6 +73,7 @@ private:
     wxSQLite3Statement PrepareLastStatement();
     bool FindSnippleByColumn(const wxString& column, const wxString& value, bool* found, long* uid);
     void RollbackIfOpen();
+    void KeepLibraryInCache();
 
     wxSQLite3Database* m_db;
     wxString m_sql;

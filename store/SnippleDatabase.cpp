@@ -478,6 +478,48 @@ bool SnippleDatabase::DeleteNote(int uid)
                                [&] { m_db->ExecuteUpdate(m_sql); });
 }
 
+bool SnippleDatabase::SelectNoteRows(wxSQLite3ResultSet& rows)
+{
+    return RunInOwnTransaction(
+        kSelectNotesNumber,
+        "SELECT rowid AS noterow, CASE WHEN typeof(uid) = 'integer' AND uid BETWEEN 1 AND 26 "
+        "THEN uid ELSE 0 END AS letteruid, mynotestext, mynotescolour FROM MYNOTES;",
+        [&] { rows = m_db->ExecuteQuery(m_sql); });
+}
+
+bool SnippleDatabase::InsertNoteInBracket(int uid, wxString text, wxString colour)
+{
+    return RunInCallersTransaction(kInsertNoteNumber,
+                                   "INSERT INTO MYNOTES (uid, mynotestext, mynotescolour, "
+                                   "lastmodified) VALUES (?,?,?,DATETIME('NOW'))",
+                                   [&]
+                                   {
+                                       wxSQLite3Statement insert = PrepareLastStatement();
+                                       if (uid > 0)
+                                           insert.Bind(1, uid);
+                                       else
+                                           insert.BindNull(1);
+                                       insert.Bind(2, text);
+                                       insert.Bind(3, colour);
+                                       insert.ExecuteUpdate();
+                                   });
+}
+
+bool SnippleDatabase::UpdateNoteRow(long long rowid, wxString text, wxString colour)
+{
+    return RunInCallersTransaction(kUpdateNoteNumber,
+                                   "UPDATE MYNOTES SET mynotestext =?,mynotescolour "
+                                   "=?,lastmodified =DATETIME('NOW') WHERE rowid=?;",
+                                   [&]
+                                   {
+                                       wxSQLite3Statement update = PrepareLastStatement();
+                                       update.Bind(1, text);
+                                       update.Bind(2, colour);
+                                       update.Bind(3, wxLongLong(rowid));
+                                       update.ExecuteUpdate();
+                                   });
+}
+
 // Exact text matches, plus every row whose bytes are not plain printable
 // ASCII: a lenient read of those (another tool's bytes, a NUL) may still give
 // the pressed text, so they are left to the caller's comparison. A row with

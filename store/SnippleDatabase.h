@@ -39,6 +39,14 @@ public:
     bool UpdateNote(int uid, wxString text, wxString colour);
     bool SelectNote(int uid, wxString& text, wxString& colour);
     bool DeleteNote(int uid);
+    // The notes page's own reads and writes address a row by its rowid, so
+    // a file whose uids are not 1..26 is written back to the rows it was
+    // read from. Columns: noterow (the rowid), letteruid (the uid when it
+    // is an integer 1..26, else 0), mynotestext, mynotescolour.
+    bool SelectNoteRows(wxSQLite3ResultSet& rows);
+    // Both join the caller's bracket; uid 0 lets the engine choose the uid.
+    bool InsertNoteInBracket(int uid, wxString text, wxString colour);
+    bool UpdateNoteRow(long long rowid, wxString text, wxString colour);
 
     // Steps a walk of SelectSnipples or SelectNotes. A failure mid-walk (a
     // damaged page, say) is shown as the statement's box and ends the walk as

@@ -48,8 +48,9 @@ public:
     // A text column of the current row as another tool may have written it:
     // bytes that are not UTF-8 read as the Latin-1 characters of their value.
     static wxString ReadText(wxSQLite3ResultSet& rows, const char* column);
-    // True when the file starts with SQLite's header; an empty file, which
-    // SQLite takes as a new database, counts only when emptyIsDatabase.
+    // True when the file starts with SQLite's header and its schema holds no
+    // trigger and no view named like one of the two tables; an empty file,
+    // which SQLite takes as a new database, counts only when emptyIsDatabase.
     static bool IsDatabaseFile(const wxString& path, bool emptyIsDatabase);
 
     // Hotkey lookup: the rows, in uid order, whose hotkey may read as the given

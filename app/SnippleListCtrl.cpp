@@ -1,9 +1,21 @@
 #include "app/SnippleListCtrl.h"
 
+#include <algorithm>
+
 namespace
 {
 const int kHotkeyPicture = 1;
 const int kBlankPicture = 2;
+
+// The last row of after, in list order, that before does not hold; -1 when
+// there is none. Both are ascending.
+long LastNewRow(const std::vector<long>& before, const std::vector<long>& after)
+{
+    for (auto row = after.rbegin(); row != after.rend(); ++row)
+        if (!std::binary_search(before.begin(), before.end(), *row))
+            return *row;
+    return -1;
+}
 } // namespace
 
 SnippleListCtrl::SnippleListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -13,6 +25,9 @@ SnippleListCtrl::SnippleListCtrl(wxWindow* parent, wxWindowID id, const wxPoint&
     m_even.SetBackgroundColour(*wxWHITE);
     m_odd.SetBackgroundColour(*wxLIGHT_GREY);
     m_lit.SetBackgroundColour(wxColour(255, 0, 0));
+    Bind(wxEVT_LIST_ITEM_FOCUSED, &SnippleListCtrl::OnSelectionChanging, this);
+    Bind(wxEVT_LIST_ITEM_SELECTED, &SnippleListCtrl::OnSelectionChanging, this);
+    Bind(wxEVT_LIST_ITEM_DESELECTED, &SnippleListCtrl::OnSelectionChanging, this);
 }
 
 void SnippleListCtrl::ReplaceRows(std::vector<SnippleListRow> rows)
@@ -21,6 +36,8 @@ void SnippleListCtrl::ReplaceRows(std::vector<SnippleListRow> rows)
     DeleteAllItems();
     m_rows = std::move(rows);
     m_highlighted = -1;
+    m_selectedBefore.clear();
+    m_reportedRow = -1;
     SetItemCount(long(m_rows.size()));
     Refresh();
 }
@@ -77,4 +94,52 @@ wxItemAttr* SnippleListCtrl::OnGetItemAttr(long item) const
 bool SnippleListCtrl::IsRow(long row) const
 {
     return row >= 0 && size_t(row) < m_rows.size();
+}
+
+void SnippleListCtrl::OnSelectionChanging(wxListEvent& event)
+{
+    event.Skip();
+    if (m_sendingSelected)
+        return;
+    if (event.GetEventType() == wxEVT_LIST_ITEM_SELECTED)
+        m_reportedRow = event.GetIndex();
+    // A range changes the selection after the focus event, within the same
+    // click or key: it is looked at once the control is done with them.
+    if (!m_rangeCheckDue)
+    {
+        m_rangeCheckDue = true;
+        CallAfter(&SnippleListCtrl::ReportRangeEnd);
+    }
+}
+
+void SnippleListCtrl::ReportRangeEnd()
+{
+    m_rangeCheckDue = false;
+    std::vector<long> selected = SelectedRows();
+    const long last = LastNewRow(m_selectedBefore, selected);
+    m_selectedBefore = std::move(selected);
+    const long reported = m_reportedRow;
+    m_reportedRow = -1;
+    if (last >= 0 && last != reported)
+        SendSelected(last);
+}
+
+std::vector<long> SnippleListCtrl::SelectedRows() const
+{
+    std::vector<long> rows;
+    for (long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        rows.push_back(row);
+    return rows;
+}
+
+void SnippleListCtrl::SendSelected(long row)
+{
+    wxListEvent event(wxEVT_LIST_ITEM_SELECTED, GetId());
+    event.SetEventObject(this);
+    event.m_itemIndex = row;
+    event.m_item.SetId(row);
+    m_sendingSelected = true;
+    GetEventHandler()->ProcessEvent(event);
+    m_sendingSelected = false;
 }

@@ -14,6 +14,11 @@ struct SnippleListRow
 // The Snipple list: a report list that keeps its rows in one vector and hands
 // the control only the rows it draws. A filled list control measures the text
 // of every cell it holds, which made a large library slow to start.
+//
+// A virtual list sends no selected event for the rows that Shift+click or
+// Shift+arrow add to the selection. The list makes up for it with one selected
+// event for the last row in list order that such a range newly selected: the
+// row whose event a filled list would have sent last.
 class SnippleListCtrl : public wxListCtrl
 {
 public:
@@ -37,8 +42,20 @@ private:
     wxItemAttr* OnGetItemAttr(long item) const override;
     bool IsRow(long row) const;
 
+    void OnSelectionChanging(wxListEvent& event);
+    void ReportRangeEnd();
+    std::vector<long> SelectedRows() const;
+    void SendSelected(long row);
+
     std::vector<SnippleListRow> m_rows;
     long m_highlighted = -1;
     // Handed out by OnGetItemAttr, which the control only reads.
     mutable wxItemAttr m_even, m_odd, m_lit;
+
+    // The selection as last looked at, ascending; the row of the last
+    // selected event the control sent since; whether a look is due.
+    std::vector<long> m_selectedBefore;
+    long m_reportedRow = -1;
+    bool m_rangeCheckDue = false;
+    bool m_sendingSelected = false;
 };

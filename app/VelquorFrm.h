@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LazyDialog.h"
+#include "app/NotesRowMap.h"
 #include "app/SnippleListCtrl.h"
 #include "platform/SortedComboBox.h"
 #include "shared/wxSirManager.h"
@@ -87,6 +88,7 @@ public:
     void LoadNotes();
     // The note page the notes notebook shows as current; m_notesPage follows.
     wxTextCtrl* CurrentNotesPage();
+    void ShowStoredNotes(const std::vector<StoredNote>& notes);
 
     // Database files (VelquorFrmDatabase.cpp)
     void OpenVelquorDatabase(const wxString& name, bool forceNew);
@@ -296,6 +298,7 @@ public:
     int m_selectedUid;
     // Save All writes only over notes that were read from the active file.
     bool m_notesLoaded = false;
+    NotesRowMap m_notesRows;
     int m_notesPage;
     wxString m_databaseFile;
     wxString m_databaseFolder;

@@ -3,6 +3,7 @@
 #include "app/VelquorFrm.h"
 
 #include "app/ExecutableFolder.h"
+#include "app/ReplacingCopy.h"
 #include "platform/RegistryKey.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
@@ -15,8 +16,6 @@
 #include <wx/textdlg.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
-
-#include <sys/stat.h>
 
 namespace
 {
@@ -159,36 +158,6 @@ bool PublishDatabase(wxWindow* parent, const wxString& path)
     return true;
 }
 
-// A copy of source as a private file beside target, or "" when it failed;
-// target itself is not touched.
-wxString CopyBeside(const wxString& source, const wxString& target)
-{
-    if (!wxFileExists(source))
-        return wxEmptyString;
-    const wxString temp = wxFileName::CreateTempFileName(wxFileName(target).GetPath() + "/.vqd-");
-    if (temp.empty())
-        return wxEmptyString;
-    if (wxCopyFile(source, temp, true) && ::chmod(temp.fn_str(), 0600) == 0)
-        return temp;
-    wxRemoveFile(temp);
-    return wxEmptyString;
-}
-
-// Replaces target in one step, so it is either whole or the copy.
-bool MoveOver(const wxString& temp, const wxString& target)
-{
-    if (wxRenameFile(temp, target, true))
-        return true;
-    wxRemoveFile(temp);
-    return false;
-}
-
-bool CopyReplacing(const wxString& source, const wxString& target)
-{
-    const wxString temp = CopyBeside(source, target);
-    return !temp.empty() && MoveOver(temp, target);
-}
-
 // The active file's entry becomes the choice; without one nothing is chosen.
 void ChooseActiveEntry(VelquorFrm& frame)
 {
@@ -321,6 +290,8 @@ const char* VelquorFrm::DatabaseFileWildcard()
 void VelquorFrm::LoadActiveDatabase()
 {
     OpenVelquorDatabase(wxEmptyString, false);
+    if (!m_databaseFolder.empty())
+        ReplacingCopy::RemoveAbandoned(m_databaseFolder);
     LoadSnippleList();
     LoadNotes();
     FillDatabaseList(m_databaseFolder);
@@ -365,7 +336,7 @@ void VelquorFrm::WxButtonExportDatabaseClick(wxCommandEvent& WXUNUSED(event))
         return ShowNotice(this, wxGetTranslation("Export successful."));
     if (wxFileExists(path) && !AllowsReplacing(this, path))
         return;
-    if (CopyReplacing(active, path))
+    if (ReplacingCopy(active, path).ReplaceTarget())
         ShowNotice(this, wxGetTranslation("Export successful."));
     else
         ShowFailure(this, wxGetTranslation("Export failed."));
@@ -387,14 +358,14 @@ void VelquorFrm::WxButtonImportDatabaseClick(wxCommandEvent& WXUNUSED(event))
     if (wxFileExists(target) && !AllowsReplacing(this, target))
         return;
 
-    const wxString copy = CopyBeside(path, target);
-    if (copy.empty())
+    ReplacingCopy copy(path, target);
+    if (!copy.IsMade())
         return ShowFailure(this, wxGetTranslation("Import failed."));
     // The open connection must never go on working on a replaced file.
     const bool ontoActive = name == m_databaseFile && PublishedDatabaseQuietly();
     if (ontoActive)
         PublishedDatabaseQuietly()->CloseDatabase();
-    const bool moved = MoveOver(copy, target);
+    const bool moved = copy.ReplaceTarget();
     if (ontoActive)
     {
         PublishDatabase(this, target);

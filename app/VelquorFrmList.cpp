@@ -174,8 +174,10 @@ void VelquorFrm::WxComboBoxLookupEnter(wxCommandEvent& event)
 
 void VelquorFrm::WxBitmapButtonDeleteClick(wxCommandEvent& WXUNUSED(event))
 {
+    // With no row chosen the uid is 0, which deletes nothing; the list is
+    // reloaded all the same, which ends a lookup's highlight.
     SnippleDatabase* db = OpenDatabase();
-    if (m_selectedUid != 0 && db && db->DeleteSnipple(m_selectedUid))
+    if (db && db->DeleteSnipple(m_selectedUid))
         LoadSnippleList();
 }
 

@@ -10,6 +10,8 @@
 #include <wx/msgdlg.h>
 #include <wx/wxsqlite3.h>
 
+#include <vector>
+
 namespace
 {
 wxBitmapButton* CreateNotesButton(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -29,6 +31,51 @@ int NotesPageIndex(const wxWindow* window)
         if (window && g_notesPages[i] == window)
             return i;
     return -1;
+}
+
+// A table with no rows gets the 26 rows of a new file, uids 1 to 26, all or
+// none of them.
+void SeedEmptyNotesTable(SnippleDatabase& db)
+{
+    wxSQLite3Table table;
+    if (!db.SelectNotesTable(table) || table.GetRowCount() != 0)
+        return;
+    db.BeginTransaction();
+    for (int uid = 1; uid <= 26; ++uid)
+        db.InsertNoteInBracket(uid, wxEmptyString, "#FFFFFF");
+    db.CommitTransaction();
+}
+
+// False when the rows could not be selected; *complete tells whether the
+// walk read all of them.
+bool ReadStoredNotes(SnippleDatabase& db, std::vector<StoredNote>& notes, bool* complete)
+{
+    wxSQLite3ResultSet rows;
+    if (!db.SelectNoteRows(rows))
+        return false;
+    bool failed = false;
+    while (db.NextNoteRow(rows, &failed))
+    {
+        notes.push_back({rows.GetInt64("noterow").GetValue(), rows.GetInt("letteruid"),
+                         SnippleDatabase::ReadText(rows, "mynotestext"),
+                         SnippleDatabase::ReadText(rows, "mynotescolour")});
+    }
+    *complete = !failed;
+    return true;
+}
+
+// In the file's order, a colour text that does not convert keeps the colour
+// of the row before.
+std::vector<wxColour> NoteColours(const std::vector<StoredNote>& notes)
+{
+    std::vector<wxColour> colours;
+    wxColour colour;
+    for (const StoredNote& note : notes)
+    {
+        colour.Set(note.colour);
+        colours.push_back(colour);
+    }
+    return colours;
 }
 
 wxStaticLine* CreateNotesLine(wxWindow* parent, wxWindowID id, const wxPoint& pos)
@@ -113,31 +160,28 @@ void VelquorFrm::LoadNotes()
     if (!db)
         return;
 
-    wxSQLite3Table table;
-    if (db->SelectNotesTable(table) && table.GetRowCount() == 0)
-    {
-        for (int i = 0; i < 26; ++i)
-            db->InsertNote(wxEmptyString, "#FFFFFF");
-    }
-
-    wxSQLite3ResultSet rows;
-    if (!db->SelectNotes(rows))
+    SeedEmptyNotesTable(*db);
+    std::vector<StoredNote> notes;
+    bool complete = false;
+    if (!ReadStoredNotes(*db, notes, &complete))
         return;
-    // Shared by all rows: a colour text that does not convert keeps the
-    // colour of the row before.
-    wxColour colour;
-    bool failed = false;
-    for (int k = 0; db->NextNoteRow(rows, &failed); ++k)
+    m_notesRows.Place(notes);
+    ShowStoredNotes(notes);
+    m_notesLoaded = complete;
+}
+
+// A page without a row shows as a new one: empty on white, so nothing of the
+// file shown before is left on it.
+void VelquorFrm::ShowStoredNotes(const std::vector<StoredNote>& notes)
+{
+    const std::vector<wxColour> colours = NoteColours(notes);
+    for (int page = 0; page < 26; ++page)
     {
-        const wxString text = SnippleDatabase::ReadText(rows, "mynotestext");
-        colour.Set(SnippleDatabase::ReadText(rows, "mynotescolour"));
-        if (k > 25)
-            continue;
-        g_notesPages[k]->SetValue(text);
-        g_notesPages[k]->SetBackgroundColour(colour);
-        g_notesPages[k]->Refresh(true);
+        const int note = m_notesRows.NoteOfPage(page);
+        g_notesPages[page]->SetValue(note >= 0 ? notes[note].text : wxString());
+        g_notesPages[page]->SetBackgroundColour(note >= 0 ? colours[note] : *wxWHITE);
+        g_notesPages[page]->Refresh(true);
     }
-    m_notesLoaded = !failed;
 }
 
 // Dragging a tab or splitting the notebook reorders the notebook's pages, so
@@ -178,12 +222,25 @@ void VelquorFrm::WxBitmapButtonSaveClick(wxCommandEvent& WXUNUSED(event))
 
     // One commit for all pages; a failed page has shown its own box.
     db->BeginTransaction();
-    for (int i = 0; i < 26; ++i)
+    for (int page = 0; page < 26; ++page)
     {
-        db->UpdateNote(i + 1, g_notesPages[i]->GetValue(),
-                       g_notesPages[i]->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX));
+        const wxString text = g_notesPages[page]->GetValue();
+        const wxString colour =
+            g_notesPages[page]->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX);
+        if (m_notesRows.HasRow(page))
+            db->UpdateNoteRow(m_notesRows.RowOfPage(page), text, colour);
+        else
+            db->InsertNoteInBracket(m_notesRows.UidForNewRow(page), text, colour);
     }
     db->CommitTransaction();
+
+    // The rows just made, or none if the commit failed: read which rows
+    // there are, so the next Save All neither doubles nor loses a page.
+    std::vector<StoredNote> notes;
+    bool complete = false;
+    m_notesLoaded = ReadStoredNotes(*db, notes, &complete) && complete;
+    if (m_notesLoaded)
+        m_notesRows.Place(notes);
 }
 
 void VelquorFrm::WxBitmapButtonClearMyNotesClick(wxCommandEvent& WXUNUSED(event))

@@ -205,6 +205,7 @@ void VelquorFrm::CreateSettingsGroups()
 // Setting a box sends no event, so nothing is written and the style stays.
 void VelquorFrm::ApplySettingsBoxes()
 {
+    RegistryKey::RemoveAbandonedAutostartFiles();
     WxCheckBoxShowOnStartup->SetValue(ReadAutoStartUp());
     WxCheckBoxExitOnClose->SetValue(ReadHideOnClose());
     WxCheckBoxActivateNotesURL->SetValue(ReadEnableNotesURL());

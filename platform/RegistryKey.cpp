@@ -1,5 +1,6 @@
 #include "platform/RegistryKey.h"
 
+#include "platform/DurableFiles.h"
 #include "platform/RegistryStore.h"
 
 #include <wx/ffile.h>
@@ -8,6 +9,11 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace
 {
@@ -128,11 +134,40 @@ wxString StripQuotes(const wxString& data)
     return data;
 }
 
+const char kTemporarySuffix[] = ".tmp";
+
+// Written beside the entry and renamed over it, so a session never starts
+// half an entry. The temporary is locked while it is ours: one nobody holds
+// was left by a killed run.
+bool ReplaceFile(const wxString& path, const wxString& content)
+{
+    const wxScopedCharBuffer utf8 = content.utf8_str();
+    const std::string temp = std::string(path.fn_str()) + kTemporarySuffix;
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    flock(fd, LOCK_EX);
+    const bool complete = WriteAll(fd, utf8.data(), utf8.length()) && fsync(fd) == 0;
+    const bool renamed = complete && std::rename(temp.c_str(), path.fn_str()) == 0;
+    if (renamed)
+        FlushFolder(std::string(wxFileName(path).GetPath().fn_str()));
+    else
+        unlink(temp.c_str());
+    close(fd);
+    return renamed;
+}
+
+wxString AutostartFolder()
+{
+    return RegistryKey::ConfigFolder() + "/autostart";
+}
+
 bool WriteDesktopEntry(const wxString& path, const wxString& name, const wxString& data)
 {
     const wxFileName file(path);
     if (!file.DirExists() && !wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
+    RegistryKey::RemoveAbandonedAutostartFiles();
     const wxString entry = "[Desktop Entry]\n"
                            "Type=Application\n"
                            "Name=" +
@@ -143,13 +178,7 @@ bool WriteDesktopEntry(const wxString& path, const wxString& name, const wxStrin
                            "\n"
                            "Terminal=false\n"
                            "X-GNOME-Autostart-enabled=true\n";
-    const wxString temp = path + ".tmp";
-    {
-        wxFFile out(temp, "wb");
-        if (!out.IsOpened() || !out.Write(entry, wxConvUTF8) || !out.Close())
-            return false;
-    }
-    return wxRenameFile(temp, path, true);
+    return ReplaceFile(path, entry);
 }
 } // namespace
 
@@ -176,7 +205,16 @@ wxString RegistryKey::StoreFilePath()
 
 wxString RegistryKey::AutostartEntryPath(const wxString& valueName)
 {
-    return ConfigFolder() + "/autostart/" + valueName.Lower() + ".desktop";
+    return AutostartFolder() + "/" + valueName.Lower() + ".desktop";
+}
+
+void RegistryKey::RemoveAbandonedAutostartFiles()
+{
+    const std::string entry =
+        std::string(wxFileName(AutostartEntryPath("Velquor")).GetFullName().fn_str());
+    const std::string temporary = entry + kTemporarySuffix;
+    RemoveAbandonedFiles(std::string(AutostartFolder().fn_str()),
+                         [&](const std::string& name) { return name == temporary; });
 }
 
 bool RegistryKey::IsRunKey() const

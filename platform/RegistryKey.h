@@ -41,6 +41,8 @@ public:
     static wxString StoreFilePath();
     // The desktop entry that stands for a value of the Run key.
     static wxString AutostartEntryPath(const wxString& valueName);
+    // The half-written entry that a run killed before its rename left.
+    static void RemoveAbandonedAutostartFiles();
 
 private:
     bool IsRunKey() const;

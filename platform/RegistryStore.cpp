@@ -1,14 +1,13 @@
 #include "platform/RegistryStore.h"
 
+#include "platform/DurableFiles.h"
 #include "platform/UnicodeText.h"
 
 #include <wx/filename.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -140,55 +139,6 @@ bool ParseValueLine(const wxString& line, RegistryStore::Value* value)
     return ok;
 }
 
-bool WriteAll(int fd, const std::string& data)
-{
-    size_t written = 0;
-    while (written < data.size())
-    {
-        const ssize_t n = write(fd, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// The names mkostemp makes from "<file>.XXXXXX".
-bool IsTemporaryOf(const std::string& name, const std::string& file)
-{
-    if (name.size() != file.size() + 7 || name.compare(0, file.size() + 1, file + ".") != 0)
-        return false;
-    return std::all_of(name.end() - 6, name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-}
-
-// A writer killed between its temporary and the rename leaves the temporary
-// behind. One that still writes holds its lock, so only abandoned ones go,
-// and only while the name still is the file that was locked.
-void RemoveAbandonedTemporaries(const std::string& folder, const std::string& file)
-{
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (const dirent* entry = readdir(dir))
-    {
-        if (!IsTemporaryOf(entry->d_name, file))
-            continue;
-        const std::string path = folder + "/" + entry->d_name;
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0)
-            continue;
-        struct stat held = {}, named = {};
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
-            lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino)
-            unlink(path.c_str());
-        close(fd);
-    }
-    closedir(dir);
-}
 } // namespace
 
 wxString RegistryStore::NormaliseKeyPath(const wxString& path)
@@ -302,8 +252,9 @@ bool RegistryStore::Save(const wxString& filePath) const
     if (!target.DirExists() &&
         !wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
-    RemoveAbandonedTemporaries(std::string(target.GetPath().fn_str()),
-                               std::string(target.GetFullName().fn_str()));
+    const std::string prefix = std::string(target.GetFullName().fn_str()) + ".";
+    RemoveAbandonedFiles(std::string(target.GetPath().fn_str()),
+                         [&](const std::string& name) { return IsTemporaryName(name, prefix); });
     const std::string data = Serialise();
     std::string tempPath = std::string(filePath.fn_str()) + ".XXXXXX";
     const int fd = mkostemp(&tempPath[0], O_CLOEXEC);
@@ -311,11 +262,13 @@ bool RegistryStore::Save(const wxString& filePath) const
         return false;
     // Held until the rename is done: a temporary nobody holds is abandoned.
     flock(fd, LOCK_EX);
-    const bool complete = WriteAll(fd, data) && fsync(fd) == 0;
+    const bool complete = WriteAll(fd, data.data(), data.size()) && fsync(fd) == 0;
     fchmod(fd, 0600);
     const bool renamed =
         complete && std::rename(tempPath.c_str(), std::string(filePath.fn_str()).c_str()) == 0;
-    if (!renamed)
+    if (renamed)
+        FlushFolder(std::string(target.GetPath().fn_str()));
+    else
         std::remove(tempPath.c_str());
     return close(fd) == 0 && renamed;
 }

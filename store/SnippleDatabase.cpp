@@ -8,6 +8,8 @@
 #include <wx/msgdlg.h>
 #include <wx/wxsqlite3.h>
 
+#include <sqlite3.h>
+
 #include <cstring>
 #include <utility>
 
@@ -65,6 +67,41 @@ void CreatePrivateFile(const wxString& path)
         ::close(fd);
 }
 
+// A file may come from another tool: its schema must not be able to run
+// anything on our statements, nor to reach for functions with side effects.
+// The wrapper keeps its engine handle to itself, and the settings have no
+// statement of their own.
+class DefensiveConnection : public wxSQLite3Database
+{
+public:
+    void ApplyDefensiveSettings()
+    {
+        auto* handle = static_cast<sqlite3*>(GetDatabaseHandle());
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    }
+};
+
+// Velquor makes neither triggers nor views: a trigger would run on our
+// statements, and a view named like a table would stand in for it.
+bool SchemaHoldsForeignCode(const wxString& path)
+{
+    sqlite3* db = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(path.fn_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* query = nullptr;
+        const char* sql = "SELECT 1 FROM sqlite_master WHERE type = 'trigger' OR "
+                          "(type = 'view' AND lower(name) IN ('snipple', 'mynotes'))";
+        // A schema that cannot be read is the statements' to report.
+        if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK)
+            found = sqlite3_step(query) == SQLITE_ROW;
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
 // Valid UTF-8 sequences are kept; every other byte stands for itself.
 wxString DecodeLeniently(const unsigned char* bytes, size_t length)
 {
@@ -99,7 +136,8 @@ wxString DecodeLeniently(const unsigned char* bytes, size_t length)
 SnippleDatabase::SnippleDatabase(const wxString& path) : m_db(nullptr)
 {
     CreatePrivateFile(path);
-    m_db = new wxSQLite3Database;
+    auto* connection = new DefensiveConnection;
+    m_db = connection;
     try
     {
         m_db->Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
@@ -112,6 +150,7 @@ SnippleDatabase::SnippleDatabase(const wxString& path) : m_db(nullptr)
         ShowErrorBox(error, kOpenNumber);
         return;
     }
+    connection->ApplyDefensiveSettings();
     const std::pair<const char*, int> creates[] = {{kCreateSnippleTable, kCreateSnippleNumber},
                                                    {kCreateNotesTable, kCreateNotesNumber}};
     for (const auto& [statement, number] : creates)
@@ -125,6 +164,21 @@ SnippleDatabase::SnippleDatabase(const wxString& path) : m_db(nullptr)
         {
             ShowErrorBox(error, number);
         }
+    }
+    KeepLibraryInCache();
+}
+
+// A hotkey press may read every row: a cache that holds a large library
+// (16 MiB) keeps those reads off the file.
+void SnippleDatabase::KeepLibraryInCache()
+{
+    try
+    {
+        m_db->ExecuteUpdate("PRAGMA cache_size = -16384");
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // A file that is no database has said so in the boxes above.
     }
 }
 
@@ -406,8 +460,10 @@ bool SnippleDatabase::IsDatabaseFile(const wxString& path, bool emptyIsDatabase)
     if (file.Length() == 0)
         return emptyIsDatabase;
     char header[sizeof kHeader] = {};
-    return file.Read(header, sizeof header) == sizeof header &&
-           std::memcmp(header, kHeader, sizeof header) == 0;
+    const bool hasHeader = file.Read(header, sizeof header) == sizeof header &&
+                           std::memcmp(header, kHeader, sizeof header) == 0;
+    file.Close();
+    return hasHeader && !SchemaHoldsForeignCode(path);
 }
 
 bool SnippleDatabase::SelectNotesTable(wxSQLite3Table& table)
@@ -478,6 +534,48 @@ bool SnippleDatabase::DeleteNote(int uid)
                                [&] { m_db->ExecuteUpdate(m_sql); });
 }
 
+bool SnippleDatabase::SelectNoteRows(wxSQLite3ResultSet& rows)
+{
+    return RunInOwnTransaction(
+        kSelectNotesNumber,
+        "SELECT rowid AS noterow, CASE WHEN typeof(uid) = 'integer' AND uid BETWEEN 1 AND 26 "
+        "THEN uid ELSE 0 END AS letteruid, mynotestext, mynotescolour FROM MYNOTES;",
+        [&] { rows = m_db->ExecuteQuery(m_sql); });
+}
+
+bool SnippleDatabase::InsertNoteInBracket(int uid, wxString text, wxString colour)
+{
+    return RunInCallersTransaction(kInsertNoteNumber,
+                                   "INSERT INTO MYNOTES (uid, mynotestext, mynotescolour, "
+                                   "lastmodified) VALUES (?,?,?,DATETIME('NOW'))",
+                                   [&]
+                                   {
+                                       wxSQLite3Statement insert = PrepareLastStatement();
+                                       if (uid > 0)
+                                           insert.Bind(1, uid);
+                                       else
+                                           insert.BindNull(1);
+                                       insert.Bind(2, text);
+                                       insert.Bind(3, colour);
+                                       insert.ExecuteUpdate();
+                                   });
+}
+
+bool SnippleDatabase::UpdateNoteRow(long long rowid, wxString text, wxString colour)
+{
+    return RunInCallersTransaction(kUpdateNoteNumber,
+                                   "UPDATE MYNOTES SET mynotestext =?,mynotescolour "
+                                   "=?,lastmodified =DATETIME('NOW') WHERE rowid=?;",
+                                   [&]
+                                   {
+                                       wxSQLite3Statement update = PrepareLastStatement();
+                                       update.Bind(1, text);
+                                       update.Bind(2, colour);
+                                       update.Bind(3, wxLongLong(rowid));
+                                       update.ExecuteUpdate();
+                                   });
+}
+
 // Exact text matches, plus every row whose bytes are not plain printable
 // ASCII: a lenient read of those (another tool's bytes, a NUL) may still give
 // the pressed text, so they are left to the caller's comparison. A row with
@@ -487,13 +585,9 @@ bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3
     return RunInOwnTransaction(kSelectSnipplesNumber,
                                "SELECT uid, template, hotkey FROM SNIPPLE "
                                "WHERE hotkey <> '' AND (CAST(hotkey AS TEXT) = ?1 "
-                               "OR hotkey GLOB '*[^ -~]*' OR instr(hotkey, char(0)) > 0) "
-                               "ORDER BY uid;",
+                               "OR hotkey GLOB '*[^ -~]*' OR instr(hotkey, char(0)) > 0);",
                                [&]
                                {
-                                   // Each press reads every row: a cache that holds a
-                                   // large library (16 MiB) keeps them off the file.
-                                   m_db->ExecuteUpdate("PRAGMA cache_size = -16384");
                                    wxSQLite3Statement select = PrepareLastStatement();
                                    select.Bind(1, hotkey);
                                    rows = select.ExecuteQuery();

@@ -39,6 +39,14 @@ public:
     bool UpdateNote(int uid, wxString text, wxString colour);
     bool SelectNote(int uid, wxString& text, wxString& colour);
     bool DeleteNote(int uid);
+    // The notes page's own reads and writes address a row by its rowid, so
+    // a file whose uids are not 1..26 is written back to the rows it was
+    // read from. Columns: noterow (the rowid), letteruid (the uid when it
+    // is an integer 1..26, else 0), mynotestext, mynotescolour.
+    bool SelectNoteRows(wxSQLite3ResultSet& rows);
+    // Both join the caller's bracket; uid 0 lets the engine choose the uid.
+    bool InsertNoteInBracket(int uid, wxString text, wxString colour);
+    bool UpdateNoteRow(long long rowid, wxString text, wxString colour);
 
     // Steps a walk of SelectSnipples or SelectNotes. A failure mid-walk (a
     // damaged page, say) is shown as the statement's box and ends the walk as
@@ -48,11 +56,12 @@ public:
     // A text column of the current row as another tool may have written it:
     // bytes that are not UTF-8 read as the Latin-1 characters of their value.
     static wxString ReadText(wxSQLite3ResultSet& rows, const char* column);
-    // True when the file starts with SQLite's header; an empty file, which
-    // SQLite takes as a new database, counts only when emptyIsDatabase.
+    // True when the file starts with SQLite's header and its schema holds no
+    // trigger and no view named like one of the two tables; an empty file,
+    // which SQLite takes as a new database, counts only when emptyIsDatabase.
     static bool IsDatabaseFile(const wxString& path, bool emptyIsDatabase);
 
-    // Hotkey lookup: the rows, in uid order, whose hotkey may read as the given
+    // Hotkey lookup: the rows, in the list's order, whose hotkey may read as the given
     // text; the caller compares ReadText of "hotkey" as a walk of all rows
     // would. A failure is shown as SelectSnipples' box.
     bool SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows);
@@ -73,6 +82,7 @@ private:
     wxSQLite3Statement PrepareLastStatement();
     bool FindSnippleByColumn(const wxString& column, const wxString& value, bool* found, long* uid);
     void RollbackIfOpen();
+    void KeepLibraryInCache();
 
     wxSQLite3Database* m_db;
     wxString m_sql;

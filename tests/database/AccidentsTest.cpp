@@ -43,18 +43,6 @@ wxString StoredNote(const wxString& path, int uid)
     return text;
 }
 
-std::vector<wxString> FilesIn(const wxString& folder)
-{
-    std::vector<wxString> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool found = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); found;
-         found = dir.GetNext(&name))
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The Snipple hotkey handler as a press of Ctrl+Alt+key reaches it.
 void PressCtrlAlt(VelquorFrm* frame, int key)
 {

@@ -5,6 +5,7 @@
 #include "platform/RegistryKey.h"
 #include "store/SnippleDatabase.h"
 
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/wxsqlite3.h>
 
@@ -65,6 +66,18 @@ void SeedDatabase(const wxString& path, const wxString& title, const wxString& f
     ASSERT_TRUE(db.InsertSnipple(title, "", "text"));
     for (int page = 0; page < 26; ++page)
         ASSERT_TRUE(db.InsertNote(page == 0 ? firstNote : wxString(), "#FFFFFF"));
+}
+
+std::vector<wxString> FilesIn(const wxString& folder)
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool found = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); found;
+         found = dir.GetNext(&name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int ModeOf(const wxString& path)

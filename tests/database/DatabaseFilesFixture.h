@@ -24,6 +24,8 @@ void MakeDatabaseWithSnipple(const wxString& path, const wxString& title);
 std::vector<wxString> SnippleTitles(SnippleDatabase* db);
 // One Snipple and a first note page that tell which file a page shows.
 void SeedDatabase(const wxString& path, const wxString& title, const wxString& firstNote);
+// The names of the files in a folder, hidden ones included, sorted.
+std::vector<wxString> FilesIn(const wxString& folder);
 // The permission bits of a file or folder, or -1 when it is missing.
 int ModeOf(const wxString& path);
 

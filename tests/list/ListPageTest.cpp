@@ -310,15 +310,23 @@ TEST_F(ListPage, AReloadShowsTheRowsAnewWithNoneSelectedOrLit)
 TEST_F(ListPage, DeleteRemovesTheSelectedSnippleAndReloads)
 {
     VelquorFrm* frame = CreateFrameWith(kFour);
-    // Before any selection, uid 0 deletes nothing and the list reloads.
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    // Before any selection, uid 0 deletes nothing and the list reloads,
+    // which puts out a lookup's highlight and shows a change from outside.
+    Lookup(frame, "addr");
+    ExpectAlternatingColours(frame->WxListCtrlVelquor, 1);
+    ChangeFileAsAnotherProgram("UPDATE SNIPPLE SET title = 'Address' WHERE uid = 2");
     Click(frame, VelquorFrm::ID_WXBITMAPBUTTONDELETE);
     EXPECT_EQ(4, frame->WxListCtrlVelquor->GetItemCount());
+    EXPECT_EQ("Address", frame->WxListCtrlVelquor->GetItemText(1));
+    ExpectAlternatingColours(frame->WxListCtrlVelquor);
 
     frame->m_selectedUid = 1;
     Click(frame, VelquorFrm::ID_WXBITMAPBUTTONDELETE);
     wxListCtrl* list = frame->WxListCtrlVelquor;
     ASSERT_EQ(3, list->GetItemCount());
-    EXPECT_EQ("address", list->GetItemText(0));
+    EXPECT_EQ("Address", list->GetItemText(0));
     EXPECT_EQ(3, frame->m_snippleCount);
     EXPECT_EQ(2u, wxHotkey::ms_hotkeys.GetCount());
     EXPECT_EQ(20, wxHotkey::ms_hotkeys[0].id);

@@ -1,0 +1,65 @@
+// A Snipple hotkey pressed on a real window over files as other tools leave
+// them: the text pasted is the one of the row the list shows first.
+#include "support/ClipboardText.h"
+#include "support/EventPump.h"
+#include "support/FrameFixture.h"
+#include "support/WxPrinters.h"
+
+#include "app/SnippleListCtrl.h"
+#include "app/VelquorFrm.h"
+#include "platform/GlobalHotkeys.h"
+#include "platform/PasteGate.h"
+
+#include <gtest/gtest.h>
+#include <wx/wxsqlite3.h>
+
+namespace
+{
+class HotkeyPress : public FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        g_hotkeyBusy = false;
+        // An earlier test's paste may still hold the next press back.
+        PumpUntil([] { return !platform::PasteGate::MustWait(); }, 1000);
+    }
+
+    void RunOnActiveFile(const wxString& sql)
+    {
+        wxSQLite3Database other;
+        other.Open(ActiveFilePath());
+        other.ExecuteUpdate(sql);
+        other.Close();
+    }
+
+    void Press(int modifiers, int keycode)
+    {
+        wxKeyEvent event(wxEVT_HOTKEY);
+        event.SetId(20);
+        event.SetEventObject(m_frame);
+        event.m_keyCode = keycode;
+        event.SetShiftDown(modifiers & wxMOD_SHIFT);
+        event.SetControlDown(modifiers & wxMOD_CONTROL);
+        event.SetAltDown(modifiers & wxMOD_ALT);
+        m_frame->OnSnippleHotkey(event);
+    }
+};
+
+// Another tool's table whose uid is a plain column: its rows come in the order
+// they were written, not in uid order.
+TEST_F(HotkeyPress, ADuplicateHotkeyPastesTheRowTheListShowsFirst)
+{
+    RunOnActiveFile("CREATE TABLE SNIPPLE(uid INTEGER, title TEXT, template BLOB, hotkey TEXT, "
+                    "lastmodified DATE)");
+    RunOnActiveFile("INSERT INTO SNIPPLE VALUES(5, 'Five', 'text of five', 'Ctrl+Alt+2', NULL)");
+    RunOnActiveFile("INSERT INTO SNIPPLE VALUES(2, 'Two', 'text of two', 'Ctrl+Alt+2', NULL)");
+    CreateFrame();
+    ASSERT_EQ(2, m_frame->WxListCtrlVelquor->GetItemCount());
+    ASSERT_EQ(5, m_frame->WxListCtrlVelquor->RowUid(0));
+
+    Press(wxMOD_CONTROL | wxMOD_ALT, '2');
+    EXPECT_EQ("text of five", ClipboardText());
+}
+} // namespace

@@ -5,8 +5,9 @@
 # --sanitize: the same suite built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-sanitize/ (or $VELQUOR_SANITIZE_BUILD_DIR);
 # LeakSanitizer checks every program at its end, with the library leaks of
-# scripts/lsan-suppressions.txt passed over. Any report, of a test program or
-# of a program it starts, fails the run and is printed at the end.
+# scripts/lsan-suppressions.txt passed over and GTK's accessibility bridge not
+# loaded. Any report, of a test program or of a program it starts, fails the
+# run and is printed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -30,6 +31,10 @@ mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
+# GTK's accessibility bridge leaks strings it makes through GLib at start; no
+# assistive technology listens under Xvfb, and passing over GLib's allocator
+# would pass over our own GLib leaks too.
+export NO_AT_BRIDGE=1
 
 status=0
 (cd "$VELQUOR_BUILD_DIR" && ctest --output-on-failure -j"${VELQUOR_JOBS:-$(nproc)}") || status=$?

@@ -27,7 +27,7 @@ protected:
         CreateFrameWithNotes({});
         m_frame->Show();
         m_frame->WxAuiNotebook1->SetSelection(1);
-        ASSERT_TRUE(PumpUntil([this] { return g_notesPages[0]->IsShownOnScreen(); }));
+        ASSERT_TRUE(PumpUntil([] { return g_notesPages[0]->IsShownOnScreen(); }));
         PumpEvents(200);
         for (int i = 0; i < 26; ++i)
             g_notesPages[i]->SetValue(wxString::Format("text %c", 'A' + i));

@@ -17,12 +17,18 @@
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
 namespace
 {
 const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
 const char kFileValue[] = "VqdFile";
 const char kDatabaseId[] = "SQLDATABASE";
 const char kExtension[] = ".vqd";
+const char kJournalSuffix[] = "-journal";
 
 wxString DataFolder()
 {
@@ -135,11 +141,47 @@ bool AllowsReplacing(wxWindow* parent, const wxString& path)
                         wxYES_NO | wxICON_QUESTION | wxSTAY_ON_TOP, parent) == wxYES;
 }
 
+void ShowUnusableName(wxWindow* parent, const wxString& path)
+{
+    ShowFailure(parent,
+                wxString::Format(wxGetTranslation("The database file \"%s\" could not be opened: "
+                                                  "its name is not valid text. Rename the file "
+                                                  "and select it again."),
+                                 path));
+}
+
+// The engine opens a path by its UTF-8 text: a name that the file system
+// spells otherwise (Latin-1 bytes, say) would make a new, empty file.
+bool EngineNamesTheSameFile(const wxString& path)
+{
+    return std::string(path.fn_str()) == std::string(path.utf8_str());
+}
+
+// The engine names its journal after the file: a name that leaves no room
+// for it gives a file that no statement can write to.
+bool LeavesRoomForJournal(const wxString& path)
+{
+    const wxFileName file(path);
+    const long longest = ::pathconf(file.GetPath().fn_str(), _PC_NAME_MAX);
+    const size_t limit = longest > 0 ? static_cast<size_t>(longest) : 255;
+    return std::string(file.GetFullName().fn_str()).size() + std::strlen(kJournalSuffix) <= limit;
+}
+
 // Opens the file and publishes it in place of the previous database, which
 // then goes; a file that cannot be opened publishes nothing, so the previous
 // one stays open and in use.
 bool PublishDatabase(wxWindow* parent, const wxString& path)
 {
+    if (!EngineNamesTheSameFile(path))
+    {
+        ShowUnusableName(parent, path);
+        return false;
+    }
+    if (!LeavesRoomForJournal(path))
+    {
+        ShowOpenFailure(parent, path);
+        return false;
+    }
     // A missing file is made; opening any other file would make it a
     // database and report every statement on it.
     if (wxFileExists(path) && !SnippleDatabase::IsDatabaseFile(path, true))
@@ -266,6 +308,9 @@ void VelquorFrm::OpenVelquorDatabase(const wxString& name, bool forceNew)
         const wxString answer =
             wxGetTextFromUser("Please type your Velquor database name.", "Input User",
                               user + kExtension, this, wxDefaultCoord, wxDefaultCoord, true);
+        // A cancelled New leaves the active database as it is.
+        if (answer.empty() && forceNew)
+            return;
         if (answer.empty())
             file = user + kExtension;
         else if (!IsBareFileName(answer))

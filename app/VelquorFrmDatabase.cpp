@@ -303,7 +303,13 @@ void VelquorFrm::OpenVelquorDatabase(const wxString& name, bool forceNew)
         file.clear();
         user.clear();
     }
-    if (!IsBareFileName(file) || !wxFileExists(FullPath(folder, file)))
+    // Without settings no answer would be remembered, and the prompt would
+    // come back at every start: the login-named file is taken at once.
+    if (file.empty() && !forceNew && RegistryKey::IsStoreUnreadable())
+    {
+        file = user + kExtension;
+    }
+    else if (!IsBareFileName(file) || !wxFileExists(FullPath(folder, file)))
     {
         const wxString answer =
             wxGetTextFromUser("Please type your Velquor database name.", "Input User",
@@ -334,6 +340,12 @@ const char* VelquorFrm::DatabaseFileWildcard()
 
 void VelquorFrm::LoadActiveDatabase()
 {
+    // Said once, here: the readers and writers go on with their defaults.
+    if (RegistryKey::IsStoreUnreadable())
+        ShowFailure(this, wxString::Format(wxGetTranslation("The settings file \"%s\" cannot be "
+                                                            "read. Velquor's settings can neither "
+                                                            "be read nor stored until it can."),
+                                           RegistryKey::StoreFilePath()));
     OpenVelquorDatabase(wxEmptyString, false);
     if (!m_databaseFolder.empty())
         ReplacingCopy::RemoveAbandoned(m_databaseFolder);

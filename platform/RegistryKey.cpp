@@ -203,6 +203,11 @@ wxString RegistryKey::StoreFilePath()
     return ConfigFolder() + "/velquor/registry.txt";
 }
 
+bool RegistryKey::IsStoreUnreadable()
+{
+    return RegistryStore::IsUnreadable(StoreFilePath());
+}
+
 wxString RegistryKey::AutostartEntryPath(const wxString& valueName)
 {
     return AutostartFolder() + "/" + valueName.Lower() + ".desktop";

@@ -39,6 +39,9 @@ public:
     // folder live.
     static wxString ConfigFolder();
     static wxString StoreFilePath();
+    // The store file exists but cannot be read: nothing can be read from it
+    // and nothing is written over it.
+    static bool IsStoreUnreadable();
     // The desktop entry that stands for a value of the Run key.
     static wxString AutostartEntryPath(const wxString& valueName);
     // The half-written entry that a run killed before its rename left.

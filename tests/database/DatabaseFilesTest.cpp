@@ -488,3 +488,29 @@ TEST_F(DatabaseFilesTest, FileDialogsShowDatabaseFilesInAnyLetterCase)
     }
 }
 } // namespace
+
+TEST_F(DatabaseFilesTest, ASettingsFileThatIsAFolderIsSaidOnceAtEachStartWithoutAPrompt)
+{
+    const wxString store = RegistryKey::StoreFilePath();
+    ASSERT_TRUE(wxRemoveFile(store));
+    ASSERT_TRUE(wxFileName::Mkdir(store, 0700));
+    const wxString loginFile = wxGetUserId() + ".vqd";
+    const wxString unreadable = "The settings file \"" + store +
+                                "\" cannot be read. Velquor's settings can neither be read "
+                                "nor stored until it can.";
+    for (const char* start : {"first start", "second start"})
+    {
+        SCOPED_TRACE(start);
+        wxTEST_DIALOG(CreateFrame(), ExpectBox(unreadable, wxICON_ERROR));
+        EXPECT_EQ(loginFile, m_frame->m_databaseFile);
+        EXPECT_EQ(loginFile, m_frame->WxComboBoxVelquorDatabase->GetValue());
+        EXPECT_TRUE(m_frame->WxCheckBoxStayOnTop->GetValue()) << "the defaults";
+        ExpectSaveLandsIn(DataFolder() + "/" + loginFile);
+        wxCommandEvent click(wxEVT_CHECKBOX, VelquorFrm::ID_WXCHECKBOXSTAYONTOP);
+        click.SetInt(0);
+        m_frame->GetEventHandler()->ProcessEvent(click);
+        DestroyFrame();
+        EXPECT_TRUE(wxDirExists(store));
+        EXPECT_EQ(std::vector<wxString>{}, FilesIn(store));
+    }
+}

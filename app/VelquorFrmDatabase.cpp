@@ -5,6 +5,7 @@
 #include "app/ExecutableFolder.h"
 #include "app/ReplacingCopy.h"
 #include "platform/RegistryKey.h"
+#include "platform/RegistryKeyPaths.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
@@ -24,7 +25,6 @@
 
 namespace
 {
-const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
 const char kFileValue[] = "VqdFile";
 const char kDatabaseId[] = "SQLDATABASE";
 const char kExtension[] = ".vqd";

@@ -213,12 +213,18 @@ void SwitchDatabase(VelquorFrm& frame, bool forceNew, const char* doneText)
     // The previous database stays open until its successor is published.
     SnippleDatabase* previous = PublishedDatabaseQuietly();
     frame.OpenVelquorDatabase(frame.WxComboBoxVelquorDatabase->GetValue(), forceNew);
-    frame.LoadSnippleList();
-    frame.LoadNotes();
+    const bool opened = PublishedDatabaseQuietly() != previous;
+    // A New that opened nothing (a cancelled prompt, say) leaves the pages as
+    // they are, with whatever was typed on them.
+    if (opened || !forceNew)
+    {
+        frame.LoadSnippleList();
+        frame.LoadNotes();
+    }
     frame.FillDatabaseList(frame.m_databaseFolder);
     ChooseActiveEntry(frame);
     // The opener has already told the user when nothing new was opened.
-    if (PublishedDatabaseQuietly() == previous)
+    if (!opened)
         return;
     wxMessageBox(frame.WxComboBoxVelquorDatabase->GetValue() + doneText,
                  wxGetTranslation("Velquor"), wxICON_INFORMATION | wxSTAY_ON_TOP, &frame);

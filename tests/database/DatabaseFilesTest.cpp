@@ -158,12 +158,14 @@ TEST_F(DatabaseFilesTest, ANewOrSelectThatOpensNothingChangesNothing)
     struct Road
     {
         const char* name;
+        bool isNew;
         std::function<void()> run;
     };
     const Road roads[] = {
-        {"New cancelled", [&] { wxTEST_DIALOG(Click(kNew), ExpectPrompt("typed", wxID_CANCEL)); }},
-        {"New with an empty name", [&] { wxTEST_DIALOG(Click(kNew), ExpectPrompt("")); }},
-        {"New whose journal cannot be named",
+        {"New cancelled", true,
+         [&] { wxTEST_DIALOG(Click(kNew), ExpectPrompt("typed", wxID_CANCEL)); }},
+        {"New with an empty name", true, [&] { wxTEST_DIALOG(Click(kNew), ExpectPrompt("")); }},
+        {"New whose journal cannot be named", true,
          [&]
          {
              wxTEST_DIALOG(Click(kNew), ExpectPrompt(longest),
@@ -171,7 +173,7 @@ TEST_F(DatabaseFilesTest, ANewOrSelectThatOpensNothingChangesNothing)
                                          ".vqd\" could not be opened.",
                                      wxICON_ERROR));
          }},
-        {"Select of a Latin-1 name",
+        {"Select of a Latin-1 name", false,
          [&]
          {
              ChooseInList(latin1);
@@ -185,7 +187,12 @@ TEST_F(DatabaseFilesTest, ANewOrSelectThatOpensNothingChangesNothing)
     for (const Road& road : roads)
     {
         SCOPED_TRACE(road.name);
+        g_notesPages[3]->SetValue("typed, not saved");
         road.run();
+        if (road.isNew)
+        {
+            EXPECT_EQ("typed, not saved", g_notesPages[3]->GetValue());
+        }
         EXPECT_EQ("test.vqd", RememberedFile());
         EXPECT_EQ("test.vqd", m_frame->m_databaseFile);
         EXPECT_EQ("test.vqd", m_frame->WxComboBoxVelquorDatabase->GetValue());

@@ -5,6 +5,7 @@
 #include "app/ExecutableFolder.h"
 #include "app/ReplacingCopy.h"
 #include "platform/RegistryKey.h"
+#include "platform/RegistryKeyPaths.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
@@ -17,12 +18,17 @@
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
 namespace
 {
-const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
 const char kFileValue[] = "VqdFile";
 const char kDatabaseId[] = "SQLDATABASE";
 const char kExtension[] = ".vqd";
+const char kJournalSuffix[] = "-journal";
 
 wxString DataFolder()
 {
@@ -135,11 +141,47 @@ bool AllowsReplacing(wxWindow* parent, const wxString& path)
                         wxYES_NO | wxICON_QUESTION | wxSTAY_ON_TOP, parent) == wxYES;
 }
 
+void ShowUnusableName(wxWindow* parent, const wxString& path)
+{
+    ShowFailure(parent,
+                wxString::Format(wxGetTranslation("The database file \"%s\" could not be opened: "
+                                                  "its name is not valid text. Rename the file "
+                                                  "and select it again."),
+                                 path));
+}
+
+// The engine opens a path by its UTF-8 text: a name that the file system
+// spells otherwise (Latin-1 bytes, say) would make a new, empty file.
+bool EngineNamesTheSameFile(const wxString& path)
+{
+    return std::string(path.fn_str()) == std::string(path.utf8_str());
+}
+
+// The engine names its journal after the file: a name that leaves no room
+// for it gives a file that no statement can write to.
+bool LeavesRoomForJournal(const wxString& path)
+{
+    const wxFileName file(path);
+    const long longest = ::pathconf(file.GetPath().fn_str(), _PC_NAME_MAX);
+    const size_t limit = longest > 0 ? static_cast<size_t>(longest) : 255;
+    return std::string(file.GetFullName().fn_str()).size() + std::strlen(kJournalSuffix) <= limit;
+}
+
 // Opens the file and publishes it in place of the previous database, which
 // then goes; a file that cannot be opened publishes nothing, so the previous
 // one stays open and in use.
 bool PublishDatabase(wxWindow* parent, const wxString& path)
 {
+    if (!EngineNamesTheSameFile(path))
+    {
+        ShowUnusableName(parent, path);
+        return false;
+    }
+    if (!LeavesRoomForJournal(path))
+    {
+        ShowOpenFailure(parent, path);
+        return false;
+    }
     // A missing file is made; opening any other file would make it a
     // database and report every statement on it.
     if (wxFileExists(path) && !SnippleDatabase::IsDatabaseFile(path, true))
@@ -171,12 +213,18 @@ void SwitchDatabase(VelquorFrm& frame, bool forceNew, const char* doneText)
     // The previous database stays open until its successor is published.
     SnippleDatabase* previous = PublishedDatabaseQuietly();
     frame.OpenVelquorDatabase(frame.WxComboBoxVelquorDatabase->GetValue(), forceNew);
-    frame.LoadSnippleList();
-    frame.LoadNotes();
+    const bool opened = PublishedDatabaseQuietly() != previous;
+    // A New that opened nothing (a cancelled prompt, say) leaves the pages as
+    // they are, with whatever was typed on them.
+    if (opened || !forceNew)
+    {
+        frame.LoadSnippleList();
+        frame.LoadNotes();
+    }
     frame.FillDatabaseList(frame.m_databaseFolder);
     ChooseActiveEntry(frame);
     // The opener has already told the user when nothing new was opened.
-    if (PublishedDatabaseQuietly() == previous)
+    if (!opened)
         return;
     wxMessageBox(frame.WxComboBoxVelquorDatabase->GetValue() + doneText,
                  wxGetTranslation("Velquor"), wxICON_INFORMATION | wxSTAY_ON_TOP, &frame);
@@ -261,11 +309,20 @@ void VelquorFrm::OpenVelquorDatabase(const wxString& name, bool forceNew)
         file.clear();
         user.clear();
     }
-    if (!IsBareFileName(file) || !wxFileExists(FullPath(folder, file)))
+    // Without settings no answer would be remembered, and the prompt would
+    // come back at every start: the login-named file is taken at once.
+    if (file.empty() && !forceNew && RegistryKey::IsStoreUnreadable())
+    {
+        file = user + kExtension;
+    }
+    else if (!IsBareFileName(file) || !wxFileExists(FullPath(folder, file)))
     {
         const wxString answer =
             wxGetTextFromUser("Please type your Velquor database name.", "Input User",
                               user + kExtension, this, wxDefaultCoord, wxDefaultCoord, true);
+        // A cancelled New leaves the active database as it is.
+        if (answer.empty() && forceNew)
+            return;
         if (answer.empty())
             file = user + kExtension;
         else if (!IsBareFileName(answer))
@@ -289,6 +346,12 @@ const char* VelquorFrm::DatabaseFileWildcard()
 
 void VelquorFrm::LoadActiveDatabase()
 {
+    // Said once, here: the readers and writers go on with their defaults.
+    if (RegistryKey::IsStoreUnreadable())
+        ShowFailure(this, wxString::Format(wxGetTranslation("The settings file \"%s\" cannot be "
+                                                            "read. Velquor's settings can neither "
+                                                            "be read nor stored until it can."),
+                                           RegistryKey::StoreFilePath()));
     OpenVelquorDatabase(wxEmptyString, false);
     if (!m_databaseFolder.empty())
         ReplacingCopy::RemoveAbandoned(m_databaseFolder);

@@ -3,16 +3,15 @@
 #include "app/VelquorFrm.h"
 
 #include "app/BrowserLauncher.h"
+#include "platform/Autostart.h"
 #include "platform/RegistryKey.h"
+#include "platform/RegistryKeyPaths.h"
 
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
 namespace
 {
-const char kProductKey[] = "HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\";
-const char kRunKey[] = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-
 // Centring says nothing where the item expands, and the library rejects the
 // pair, so expanding items take no alignment.
 const int kExpandFlags = wxEXPAND | wxALL;
@@ -205,7 +204,7 @@ void VelquorFrm::CreateSettingsGroups()
 // Setting a box sends no event, so nothing is written and the style stays.
 void VelquorFrm::ApplySettingsBoxes()
 {
-    RegistryKey::RemoveAbandonedAutostartFiles();
+    Autostart::RemoveAbandonedEntries();
     WxCheckBoxShowOnStartup->SetValue(ReadAutoStartUp());
     WxCheckBoxExitOnClose->SetValue(ReadHideOnClose());
     WxCheckBoxActivateNotesURL->SetValue(ReadEnableNotesURL());

@@ -246,8 +246,43 @@ RegistryStore RegistryStore::Load(const wxString& filePath)
     return Parse(content.str());
 }
 
-bool RegistryStore::Save(const wxString& filePath) const
+bool RegistryStore::IsUnreadable(const wxString& filePath)
 {
+    struct stat info = {};
+    if (::stat(filePath.fn_str(), &info) != 0)
+        return false; // missing, or a link to a file not made yet
+    if (!S_ISREG(info.st_mode))
+        return true;
+    const int fd = open(filePath.fn_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return true;
+    close(fd);
+    return false;
+}
+
+wxString RegistryStore::ResolveLinks(const wxString& filePath)
+{
+    // As many hops as the kernel itself follows.
+    std::string path(filePath.fn_str());
+    for (int hop = 0; hop < 40; ++hop)
+    {
+        char target[4096];
+        const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        if (length < 0)
+            break;
+        const std::string next(target, static_cast<size_t>(length));
+        path = next[0] == '/' ? next : path.substr(0, path.rfind('/') + 1) + next;
+    }
+    return wxString(path.c_str(), wxConvFile);
+}
+
+bool RegistryStore::Save(const wxString& linkedPath) const
+{
+    // A file that exists but cannot be read holds what this store lacks.
+    if (IsUnreadable(linkedPath))
+        return false;
+    // A link (a dotfile manager's, say) stays one: the file it names is replaced.
+    const wxString filePath = ResolveLinks(linkedPath);
     const wxFileName target(filePath);
     if (!target.DirExists() &&
         !wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))

@@ -35,8 +35,16 @@ public:
     static RegistryStore Load(const wxString& filePath);
     // Writes a temporary file beside the target and renames it over the
     // target, so that a crash never leaves half a file. Temporaries that
-    // earlier writers left behind when they were killed are removed.
+    // earlier writers left behind when they were killed are removed. A
+    // symbolic link is written through to the file it names; a file that
+    // exists but cannot be read is never written over.
     bool Save(const wxString& filePath) const;
+    // The path exists but is no file that can be read: a folder, say, or a
+    // file without read permission.
+    static bool IsUnreadable(const wxString& filePath);
+    // The file that a chain of symbolic links ends at; the path itself when
+    // it is no link.
+    static wxString ResolveLinks(const wxString& filePath);
 
     static RegistryStore Parse(const std::string& utf8);
     std::string Serialise() const;

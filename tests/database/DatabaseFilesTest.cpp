@@ -15,6 +15,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -120,7 +121,7 @@ TEST_F(DatabaseFilesTest, NewTakesTheTypedNameWithTheExtensionRule)
     };
     const Case cases[] = {
         {"name", "name.vqd"}, {"Name.VQD", "Name.VQD"}, {"vqd", "vqd.vqd"},
-        {".vqd", ".vqd"},     {" pad ", " pad .vqd"},   {"", ".vqd"},
+        {".vqd", ".vqd"},     {" pad ", " pad .vqd"},
     };
     for (const Case& c : cases)
     {
@@ -135,9 +136,70 @@ TEST_F(DatabaseFilesTest, NewTakesTheTypedNameWithTheExtensionRule)
         EXPECT_EQ(c.file, m_frame->WxComboBoxVelquorDatabase->GetValue());
         EXPECT_TRUE(PublishedDatabase()->IsOpen());
     }
-    // A cancelled New makes the file named by the extension alone, too.
-    wxTEST_DIALOG(Click(kNew), ExpectPrompt("x", wxID_CANCEL),
-                  ExpectBox(Created(".vqd"), wxICON_INFORMATION));
+}
+
+// A database file whose name the file system holds as Latin-1 bytes.
+wxString MakeLatin1NamedDatabase(const wxString& folder)
+{
+    MakeDatabaseWithSnipple(folder + "/latin1.vqd", "theirs");
+    const std::string raw = std::string(folder.fn_str()) + "/caf\xE9.vqd";
+    EXPECT_EQ(0, ::rename((folder + "/latin1.vqd").fn_str(), raw.c_str()));
+    return wxString(raw.c_str(), wxConvFile).AfterLast('/');
+}
+
+TEST_F(DatabaseFilesTest, ANewOrSelectThatOpensNothingChangesNothing)
+{
+    const wxString latin1 = MakeLatin1NamedDatabase(DataFolder());
+    CreateFrame();
+    ASSERT_TRUE(PublishedDatabase()->InsertSnipple("mine", "", "text"));
+    m_frame->LoadSnippleList();
+    const std::vector<wxString> files = FilesIn(DataFolder());
+    const wxString longest(251, 'n'); // with ".vqd" the most a name may hold
+    struct Road
+    {
+        const char* name;
+        bool isNew;
+        std::function<void()> run;
+    };
+    const Road roads[] = {
+        {"New cancelled", true,
+         [&] { wxTEST_DIALOG(Click(kNew), ExpectPrompt("typed", wxID_CANCEL)); }},
+        {"New with an empty name", true, [&] { wxTEST_DIALOG(Click(kNew), ExpectPrompt("")); }},
+        {"New whose journal cannot be named", true,
+         [&]
+         {
+             wxTEST_DIALOG(Click(kNew), ExpectPrompt(longest),
+                           ExpectBox("The database file \"" + DataFolder() + "/" + longest +
+                                         ".vqd\" could not be opened.",
+                                     wxICON_ERROR));
+         }},
+        {"Select of a Latin-1 name", false,
+         [&]
+         {
+             ChooseInList(latin1);
+             wxTEST_DIALOG(Click(kSelect),
+                           ExpectBox("The database file \"" + DataFolder() + "/" + latin1 +
+                                         "\" could not be opened: its name is not valid text. "
+                                         "Rename the file and select it again.",
+                                     wxICON_ERROR));
+         }},
+    };
+    for (const Road& road : roads)
+    {
+        SCOPED_TRACE(road.name);
+        g_notesPages[3]->SetValue("typed, not saved");
+        road.run();
+        if (road.isNew)
+        {
+            EXPECT_EQ("typed, not saved", g_notesPages[3]->GetValue());
+        }
+        EXPECT_EQ("test.vqd", RememberedFile());
+        EXPECT_EQ("test.vqd", m_frame->m_databaseFile);
+        EXPECT_EQ("test.vqd", m_frame->WxComboBoxVelquorDatabase->GetValue());
+        EXPECT_EQ("mine", m_frame->WxListCtrlVelquor->GetItemText(0));
+        EXPECT_EQ(files, FilesIn(DataFolder()));
+        ExpectSaveLandsIn(ActiveFilePath());
+    }
 }
 
 TEST_F(DatabaseFilesTest, RefusesNamesThatLeaveTheDataFolder)
@@ -423,7 +485,8 @@ bool DialogShows(wxFileDialog* dialog, const char* name)
 TEST_F(DatabaseFilesTest, FileDialogsShowDatabaseFilesInAnyLetterCase)
 {
     CreateFrame();
-    for (wxFileDialog* dialog : {m_frame->WxOpenFileDialog1.Get(), m_frame->WxSaveFileDialog1.Get()})
+    for (wxFileDialog* dialog :
+         {m_frame->WxOpenFileDialog1.Get(), m_frame->WxSaveFileDialog1.Get()})
     {
         for (const char* name : {"work.vqd", "Work.VQD", "mixed.VqD"})
             EXPECT_TRUE(DialogShows(dialog, name)) << name;
@@ -432,3 +495,29 @@ TEST_F(DatabaseFilesTest, FileDialogsShowDatabaseFilesInAnyLetterCase)
     }
 }
 } // namespace
+
+TEST_F(DatabaseFilesTest, ASettingsFileThatIsAFolderIsSaidOnceAtEachStartWithoutAPrompt)
+{
+    const wxString store = RegistryKey::StoreFilePath();
+    ASSERT_TRUE(wxRemoveFile(store));
+    ASSERT_TRUE(wxFileName::Mkdir(store, 0700));
+    const wxString loginFile = wxGetUserId() + ".vqd";
+    const wxString unreadable = "The settings file \"" + store +
+                                "\" cannot be read. Velquor's settings can neither be read "
+                                "nor stored until it can.";
+    for (const char* start : {"first start", "second start"})
+    {
+        SCOPED_TRACE(start);
+        wxTEST_DIALOG(CreateFrame(), ExpectBox(unreadable, wxICON_ERROR));
+        EXPECT_EQ(loginFile, m_frame->m_databaseFile);
+        EXPECT_EQ(loginFile, m_frame->WxComboBoxVelquorDatabase->GetValue());
+        EXPECT_TRUE(m_frame->WxCheckBoxStayOnTop->GetValue()) << "the defaults";
+        ExpectSaveLandsIn(DataFolder() + "/" + loginFile);
+        wxCommandEvent click(wxEVT_CHECKBOX, VelquorFrm::ID_WXCHECKBOXSTAYONTOP);
+        click.SetInt(0);
+        m_frame->GetEventHandler()->ProcessEvent(click);
+        DestroyFrame();
+        EXPECT_TRUE(wxDirExists(store));
+        EXPECT_EQ(std::vector<wxString>{}, FilesIn(store));
+    }
+}

@@ -8,9 +8,14 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <functional>
+#include <vector>
+
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -278,6 +283,120 @@ TEST_F(RegistryKeyTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryFile)
     wxDir::GetAllFiles(wxFileName(path).GetPath(), &files);
     EXPECT_EQ(1u, files.size());
     EXPECT_EQ(0600u, after.st_mode & 0777);
+}
+
+std::vector<wxString> FilesIn(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    files.Sort();
+    return std::vector<wxString>(files.begin(), files.end());
+}
+
+TEST_F(RegistryKeyTest, ALinkedStoreIsWrittenThroughToTheFileItNames)
+{
+    const wxString store = RegistryKey::StoreFilePath();
+    const wxString dotfiles = m_home.Path() + "/dotfiles";
+    const wxString real = dotfiles + "/registry.txt";
+    struct Link
+    {
+        const char* name;
+        wxString target;  // of the store's link
+        wxString between; // a second link it passes, when given
+    };
+    const Link links[] = {
+        {"absolute", real, ""},
+        {"relative", "../../dotfiles/registry.txt", ""},
+        {"through a second link", m_home.Path() + "/second", "dotfiles/registry.txt"},
+    };
+    for (const Link& link : links)
+    {
+        SCOPED_TRACE(link.name);
+        WriteFile(real, "[HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar]\n"
+                        "\"VqdFile\"=\"old.vqd\"\n");
+        ASSERT_TRUE(wxFileName::Mkdir(wxFileName(store).GetPath(), 0700, wxPATH_MKDIR_FULL));
+        ASSERT_EQ(0, symlink(link.target.fn_str(), store.fn_str()));
+        if (!link.between.empty())
+        {
+            ASSERT_EQ(0, symlink(link.between.fn_str(), link.target.fn_str()));
+        }
+
+        RegistryKey key(kProductKey);
+        EXPECT_TRUE(key.SetValue("VqdFile", wxString("new.vqd")));
+        EXPECT_TRUE(key.SetValue("ShowOnTop", 0L));
+
+        char target[4096] = {};
+        ASSERT_GT(readlink(store.fn_str(), target, sizeof target - 1), 0) << "still a link";
+        EXPECT_EQ(link.target, wxString(target));
+        const wxString content = ReadFile(real);
+        EXPECT_NE(wxNOT_FOUND, content.Find("\"VqdFile\"=\"new.vqd\"")) << content;
+        EXPECT_NE(wxNOT_FOUND, content.Find("\"ShowOnTop\"=dword:00000000")) << content;
+        EXPECT_EQ(std::vector<wxString>{real}, FilesIn(dotfiles));
+        EXPECT_EQ(std::vector<wxString>{store}, FilesIn(wxFileName(store).GetPath()));
+        unlink(store.fn_str());
+        if (!link.between.empty())
+            unlink(link.target.fn_str());
+    }
+}
+
+// Runs check as a user without any privilege, for whom a file of mode 000 is
+// unreadable (root reads it all the same); its result is the exit status.
+int AsUnprivilegedUser(const std::function<int()>& check)
+{
+    if (geteuid() != 0)
+        return check();
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const bool dropped = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped ? check() : 100);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+TEST_F(RegistryKeyTest, AStoreThatCannotBeReadIsNeverWrittenOver)
+{
+    const wxString store = RegistryKey::StoreFilePath();
+    const std::string bytes = "[HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar]\n"
+                              "\"VqdFile\"=\"mine.vqd\"\n\"ShowOnTop\"=dword:00000000\n";
+    WriteFile(store, bytes);
+    // Only the file bars the user: the folders let them in and write.
+    const wxString folder = wxFileName(store).GetPath();
+    for (const wxString& path : {m_home.Path(), RegistryKey::ConfigFolder()})
+        ASSERT_EQ(0, chmod(path.fn_str(), 0755));
+    ASSERT_EQ(0, chown(folder.fn_str(), 65534, 65534));
+    ASSERT_EQ(0, chown(store.fn_str(), 65534, 65534));
+    ASSERT_EQ(0, chmod(store.fn_str(), 0));
+
+    const int failures = AsUnprivilegedUser(
+        []
+        {
+            RegistryKey key(kProductKey);
+            wxString text;
+            return (RegistryKey::IsStoreUnreadable() ? 0 : 1) | (key.Create() ? 2 : 0) |
+                   (key.SetValue("VqdFile", wxString("other.vqd")) ? 4 : 0) |
+                   (key.SetValue("ShowOnTop", 1L) ? 8 : 0) |
+                   (key.QueryValue("VqdFile", text) ? 16 : 0);
+        });
+    EXPECT_EQ(0, failures);
+
+    ASSERT_EQ(0, chmod(store.fn_str(), 0600));
+    EXPECT_TRUE(ReadFile(store) == wxString::FromUTF8(bytes.c_str()));
+    EXPECT_EQ(std::vector<wxString>{store}, FilesIn(folder));
+}
+
+TEST_F(RegistryKeyTest, AStoreThatIsAFolderIsNeitherReadNorReplaced)
+{
+    const wxString store = RegistryKey::StoreFilePath();
+    ASSERT_TRUE(wxFileName::Mkdir(store, 0700, wxPATH_MKDIR_FULL));
+    RegistryKey key(kProductKey);
+    EXPECT_TRUE(RegistryKey::IsStoreUnreadable());
+    EXPECT_FALSE(key.Create());
+    EXPECT_FALSE(key.SetValue("VqdFile", wxString("x")));
+    EXPECT_TRUE(wxDirExists(store));
+    EXPECT_FALSE(RegistryKey::IsStoreUnreadable() && wxFileExists(store));
 }
 
 TEST_F(RegistryKeyTest, AnUnreadableFolderStaysSilent)

@@ -104,8 +104,7 @@ void VelquorFrm::CreateGUIControls()
 
     CreateListPage();
     CreateNotesPage();
-    CreateDatabaseGroup();
-    CreateSettingsGroups();
+    CreateSettingsPage();
     CreateAboutPage();
 
     WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "statusBar");

@@ -308,8 +308,13 @@ private:
     // Page builders, called by CreateGUIControls in page order.
     void CreateListPage();
     void CreateNotesPage();
+    // The settings page: the database files, the general settings with the
+    // transparency, and the updates.
+    void CreateSettingsPage();
     void CreateDatabaseGroup();
-    void CreateSettingsGroups();
+    void CreateGeneralGroup();
+    void CreateTransparencyRow();
+    void CreateUpdatesGroup();
     void CreateAboutPage();
     void ApplySettingsBoxes();
     // The export and import dialogs differ only in their style.

@@ -1,6 +1,8 @@
 // The About page and the support values it shows.
 #include "app/VelquorFrm.h"
 
+#include "platform/ControlBuilders.h"
+
 #include <limits>
 
 namespace
@@ -33,13 +35,9 @@ void VelquorFrm::CreateAboutPage()
         wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS);
     WxAuiNotebook1->AddPage(WxAuiNotebookAbout, "About", false);
 
-    WxPanelVersion = new wxPanel(WxAuiNotebookAbout, ID_WXPANELVERSION, wxPoint(7, 8),
-                                 wxSize(337, 401), wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
-    WxAuiNotebookAbout->AddPage(WxPanelVersion, "Version", false);
-
-    m_aboutPageSizer = new wxBoxSizer(wxVERTICAL);
-    WxPanelVersion->SetSizer(m_aboutPageSizer);
-    WxPanelVersion->SetAutoLayout(true);
+    WxPanelVersion = platform::AddPanelPage(WxAuiNotebookAbout, ID_WXPANELVERSION, wxPoint(7, 8),
+                                            wxSize(337, 401), "Version");
+    m_aboutPageSizer = platform::SetVerticalSizer(WxPanelVersion);
 
     // wxEXPAND already centres; wx 3.2 rejects an alignment beside it in a
     // box sizer.

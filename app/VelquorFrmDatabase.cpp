@@ -4,6 +4,7 @@
 
 #include "app/ExecutableFolder.h"
 #include "app/ReplacingCopy.h"
+#include "platform/ControlBuilders.h"
 #include "platform/RegistryKey.h"
 #include "platform/RegistryKeyPaths.h"
 #include "shared/wxResourceManager.h"
@@ -15,7 +16,6 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
-#include <wx/tooltip.h>
 #include <wx/utils.h>
 
 #include <cstring>
@@ -230,30 +230,13 @@ void SwitchDatabase(VelquorFrm& frame, bool forceNew, const char* doneText)
                  wxGetTranslation("Velquor"), wxICON_INFORMATION | wxSTAY_ON_TOP, &frame);
 }
 
-wxButton* AddDatabaseButton(wxWindow* parent, wxSizer* row, int id, const wxString& label,
-                            const wxPoint& pos, const char* name, const wxString& tip)
-{
-    auto* button =
-        new wxButton(parent, id, label, pos, wxSize(60, 27), 0, wxDefaultValidator, name);
-    button->SetToolTip(tip);
-    row->Add(button, 0, wxALIGN_CENTER | wxALL, 5);
-    return button;
-}
 } // namespace
 
 void VelquorFrm::CreateDatabaseGroup()
 {
-    WxPanelSettings = new wxPanel(WxAuiNotebook1, ID_WXPANELSETTINGS, wxPoint(10, 8),
-                                  wxSize(325, 404), wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
-    WxAuiNotebook1->AddPage(WxPanelSettings, "Settings", false);
-    m_settingsPageSizer = new wxBoxSizer(wxVERTICAL);
-    WxPanelSettings->SetSizer(m_settingsPageSizer);
-    WxPanelSettings->SetAutoLayout(true);
-
-    auto* groupBox = new wxStaticBox(WxPanelSettings, wxID_ANY, "Velquor Database",
-                                     wxDefaultPosition, wxDefaultSize, 0, "groupBox");
-    m_databaseGroupSizer = new wxStaticBoxSizer(groupBox, wxVERTICAL);
-    m_settingsPageSizer->Add(m_databaseGroupSizer, 0, wxEXPAND | wxALL, 2);
+    m_databaseGroupSizer =
+        platform::AddGroup(WxPanelSettings, m_settingsPageSizer, "Velquor Database", wxVERTICAL,
+                           platform::Expanding(0, 2));
 
     m_databaseRow1Sizer = new wxBoxSizer(wxHORIZONTAL);
     m_databaseGroupSizer->Add(m_databaseRow1Sizer, 0, wxEXPAND | wxALL, 5);
@@ -269,22 +252,24 @@ void VelquorFrm::CreateDatabaseGroup()
 
     m_databaseRow2Sizer = new wxBoxSizer(wxHORIZONTAL);
     m_databaseGroupSizer->Add(m_databaseRow2Sizer, 0, wxALIGN_CENTER | wxALL, 5);
-    WxButtonNewDatabase =
-        AddDatabaseButton(WxPanelSettings, m_databaseRow2Sizer, ID_WXBUTTONNEWDATABASE, "New",
-                          wxPoint(5, 5), "WxButtonNewDatabase", "Create new Velquor database");
-    WxButtonSelectDatabase = AddDatabaseButton(
-        WxPanelSettings, m_databaseRow2Sizer, ID_WXBUTTONSELECTDATABASE, "Select", wxPoint(75, 5),
-        "WxButtonSelectDatabase", "Activate selected  Velquor database");
-    WxStaticLineDatabase =
-        new wxStaticLine(WxPanelSettings, ID_WXSTATICLINEDATABASE, wxPoint(145, 7), wxSize(-1, 23),
-                         wxLI_VERTICAL, "staticLine");
-    m_databaseRow2Sizer->Add(WxStaticLineDatabase, 0, wxALIGN_CENTER | wxALL, 5);
-    WxButtonImportDatabase = AddDatabaseButton(
-        WxPanelSettings, m_databaseRow2Sizer, ID_WXBUTTONIMPORTDATABASE, "Import", wxPoint(158, 5),
-        "WxButtonImportDatabase", "Import Velquor database file");
-    WxButtonExportDatabase = AddDatabaseButton(
-        WxPanelSettings, m_databaseRow2Sizer, ID_WXBUTTONEXPORTDATABASE, "Export", wxPoint(228, 5),
-        "WxButtonExportDatabase", "Export active Velquor database file");
+    const auto addButton = [this](wxWindowID id, const wxString& label, const wxPoint& pos,
+                                  const wxString& name, const wxString& tip)
+    {
+        return platform::AddTextButton(WxPanelSettings, m_databaseRow2Sizer, id, label, pos,
+                                       wxSize(60, 27), name, tip, platform::Centred(5));
+    };
+    WxButtonNewDatabase = addButton(ID_WXBUTTONNEWDATABASE, "New", wxPoint(5, 5),
+                                    "WxButtonNewDatabase", "Create new Velquor database");
+    WxButtonSelectDatabase =
+        addButton(ID_WXBUTTONSELECTDATABASE, "Select", wxPoint(75, 5), "WxButtonSelectDatabase",
+                  "Activate selected  Velquor database");
+    WxStaticLineDatabase = platform::AddVerticalLine(
+        WxPanelSettings, m_databaseRow2Sizer, ID_WXSTATICLINEDATABASE, wxPoint(145, 7), 23, 5);
+    WxButtonImportDatabase = addButton(ID_WXBUTTONIMPORTDATABASE, "Import", wxPoint(158, 5),
+                                       "WxButtonImportDatabase", "Import Velquor database file");
+    WxButtonExportDatabase =
+        addButton(ID_WXBUTTONEXPORTDATABASE, "Export", wxPoint(228, 5), "WxButtonExportDatabase",
+                  "Export active Velquor database file");
 }
 
 void VelquorFrm::OpenVelquorDatabase(const wxString& name, bool forceNew)

@@ -2,6 +2,7 @@
 #include "app/VelquorFrm.h"
 
 #include "editor/SnippleEditorDlg.h"
+#include "platform/ControlBuilders.h"
 #include "platform/SortedComboBox.h"
 #include "shared/wxHotkey.h"
 #include "shared/wxResourceManager.h"
@@ -20,38 +21,24 @@ SnippleDatabase* OpenDatabase()
 
 void VelquorFrm::CreateListPage()
 {
-    WxPanelVelquor = new wxPanel(WxAuiNotebook1, ID_WXPANELVELQUOR, wxPoint(5, 5), wxSize(224, 383),
-                                 wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
-    WxAuiNotebook1->AddPage(WxPanelVelquor, "Velquor", false);
-
-    m_listPageSizer = new wxBoxSizer(wxVERTICAL);
-    WxPanelVelquor->SetSizer(m_listPageSizer);
-    WxPanelVelquor->SetAutoLayout(true);
+    WxPanelVelquor = platform::AddPanelPage(WxAuiNotebook1, ID_WXPANELVELQUOR, wxPoint(5, 5),
+                                            wxSize(224, 383), "Velquor");
+    m_listPageSizer = platform::SetVerticalSizer(WxPanelVelquor);
 
     m_listButtonSizer = new wxBoxSizer(wxHORIZONTAL);
     m_listPageSizer->Add(m_listButtonSizer, 0, wxALL, 1);
-
-    WxBitmapButtonNewSnipple = new wxBitmapButton(
-        WxPanelVelquor, ID_WXBITMAPBUTTONNEWSNIPPLE, wxNullBitmap, wxPoint(1, 1), wxSize(32, 32),
-        wxBU_AUTODRAW, wxDefaultValidator, "WxBitmapButtonNewSnipple");
-    WxBitmapButtonNewSnipple->SetToolTip("New Snipple");
-    m_listButtonSizer->Add(WxBitmapButtonNewSnipple, 0, wxALIGN_CENTER | wxALL, 1);
-
-    WxBitmapButtonModify = new wxBitmapButton(WxPanelVelquor, ID_WXBITMAPBUTTONMODIFY, wxNullBitmap,
-                                              wxPoint(35, 1), wxSize(32, 32), wxBU_AUTODRAW,
-                                              wxDefaultValidator, "WxBitmapButtonModify");
-    WxBitmapButtonModify->SetToolTip("Modify Snipple");
-    m_listButtonSizer->Add(WxBitmapButtonModify, 0, wxALIGN_CENTER | wxALL, 1);
-
-    WxStaticLineList = new wxStaticLine(WxPanelVelquor, ID_WXSTATICLINELIST, wxPoint(69, 7),
-                                        wxSize(-1, 20), wxLI_VERTICAL, "staticLine");
-    m_listButtonSizer->Add(WxStaticLineList, 0, wxALIGN_CENTER | wxALL, 1);
-
-    WxBitmapButtonDelete = new wxBitmapButton(WxPanelVelquor, ID_WXBITMAPBUTTONDELETE, wxNullBitmap,
-                                              wxPoint(74, 1), wxSize(32, 32), wxBU_AUTODRAW,
-                                              wxDefaultValidator, "WxBitmapButtonDelete");
-    WxBitmapButtonDelete->SetToolTip("Delete Snipple");
-    m_listButtonSizer->Add(WxBitmapButtonDelete, 0, wxALIGN_CENTER | wxALL, 1);
+    const auto addButton = [this](wxWindowID id, const wxPoint& pos, const wxString& name,
+                                  const wxString& tip) {
+        return platform::AddPictureButton(WxPanelVelquor, m_listButtonSizer, id, pos, name, tip, 1);
+    };
+    WxBitmapButtonNewSnipple = addButton(ID_WXBITMAPBUTTONNEWSNIPPLE, wxPoint(1, 1),
+                                         "WxBitmapButtonNewSnipple", "New Snipple");
+    WxBitmapButtonModify = addButton(ID_WXBITMAPBUTTONMODIFY, wxPoint(35, 1),
+                                     "WxBitmapButtonModify", "Modify Snipple");
+    WxStaticLineList = platform::AddVerticalLine(WxPanelVelquor, m_listButtonSizer,
+                                                 ID_WXSTATICLINELIST, wxPoint(69, 7), 20, 1);
+    WxBitmapButtonDelete = addButton(ID_WXBITMAPBUTTONDELETE, wxPoint(74, 1),
+                                     "WxBitmapButtonDelete", "Delete Snipple");
 
     // wxEXPAND overrides any alignment in a box sizer (wx 3.2 asserts on the
     // pair), so the stretched rows carry no centring flag.

@@ -12,7 +12,8 @@ wxImage LoadIcon(const wxString& name)
     return LoadArchiveImage("ResZip.zip", "ResZip/Icon/" + name + ".png");
 }
 
-void SetButtonPicture(wxBitmapButton* button, const wxImage& picture)
+// The compact padding lets the picture show whole in the button's fixed size.
+void SetFittedPicture(wxBitmapButton* button, const wxImage& picture)
 {
     button->SetBitmapLabel(wxBitmap(picture));
     platform::FitPictureInButton(button);
@@ -80,16 +81,16 @@ void VelquorFrm::LoadImages()
 
     WxStaticBitmapLookup->SetBitmap(wxBitmap(m_lookupImage));
 
-    SetButtonPicture(WxBitmapButtonNewSnipple, m_addImage);
-    SetButtonPicture(WxBitmapButtonModify, m_modifyImage);
-    SetButtonPicture(WxBitmapButtonDelete, m_deleteImage);
-    SetButtonPicture(WxBitmapButtonSave, m_saveImage);
-    SetButtonPicture(WxBitmapButtonCopyMyNotes, m_copyImage);
-    SetButtonPicture(WxBitmapButtonClearMyNotes, m_clearImage);
-    SetButtonPicture(WxBitmapButtonColourMyNotes, m_colourImage);
+    SetFittedPicture(WxBitmapButtonNewSnipple, m_addImage);
+    SetFittedPicture(WxBitmapButtonModify, m_modifyImage);
+    SetFittedPicture(WxBitmapButtonDelete, m_deleteImage);
+    SetFittedPicture(WxBitmapButtonSave, m_saveImage);
+    SetFittedPicture(WxBitmapButtonCopyMyNotes, m_copyImage);
+    SetFittedPicture(WxBitmapButtonClearMyNotes, m_clearImage);
+    SetFittedPicture(WxBitmapButtonColourMyNotes, m_colourImage);
 
     m_printImage = LoadIcon("Print");
-    SetButtonPicture(WxBitmapButtonNotesPrint, m_printImage);
+    SetFittedPicture(WxBitmapButtonNotesPrint, m_printImage);
 
     WxListCtrlVelquor->SetImageList(m_imageList, wxIMAGE_LIST_SMALL);
 

@@ -1,9 +1,10 @@
-// The general settings in the registry, the settings page's second and third
-// groups, and the window transparency.
+// The general settings in the registry, the settings page (its first group
+// is built with the database files), and the window transparency.
 #include "app/VelquorFrm.h"
 
 #include "app/BrowserLauncher.h"
 #include "platform/Autostart.h"
+#include "platform/ControlBuilders.h"
 #include "platform/RegistryKey.h"
 #include "platform/RegistryKeyPaths.h"
 
@@ -12,10 +13,6 @@
 
 namespace
 {
-// Centring says nothing where the item expands, and the library rejects the
-// pair, so expanding items take no alignment.
-const int kExpandFlags = wxEXPAND | wxALL;
-
 // The choices of the transparency box in index order, with the window alpha
 // each gives.
 struct TransparencyStep
@@ -54,51 +51,6 @@ bool WriteSetting(const wxString& name, long value)
     return key.SetValue(name, value);
 }
 
-// The sizes given at creation are too small for GTK's check marks and combo
-// text; the sizers get at least what the control needs.
-void KeepReadable(wxWindow* control)
-{
-    wxSize size = control->GetSize();
-    size.IncTo(control->GetBestSize());
-    control->SetMinSize(size);
-}
-
-void CreateTransparencyRow(VelquorFrm& frame)
-{
-    frame.m_transparencySizer = new wxBoxSizer(wxHORIZONTAL);
-    frame.m_settingsGroupSizer->Add(frame.m_transparencySizer, 0, wxALL, 0);
-
-    frame.WxStaticTextWindowTransparency =
-        new wxStaticText(frame.WxPanelSettings, VelquorFrm::ID_WXSTATICTEXTWINDOWTRANSPARENCY,
-                         "Window Transparency : ", wxPoint(2, 4), wxDefaultSize, 0,
-                         "WxStaticTextWindowTransparency");
-    frame.m_transparencySizer->Add(frame.WxStaticTextWindowTransparency, 0, wxALIGN_CENTER | wxALL,
-                                   2);
-
-    wxArrayString choices;
-    for (const TransparencyStep& step : kTransparencySteps)
-        choices.Add(step.choice);
-    frame.WxComboBoxTransparencyRange =
-        new wxComboBox(frame.WxPanelSettings, VelquorFrm::ID_WXCOMBOBOXTRANSPARENCYRANGE,
-                       "100% Opaque", wxPoint(127, 2), wxSize(114, 21), choices, wxCB_READONLY,
-                       wxDefaultValidator, "WxComboBoxTransparencyRange");
-    KeepReadable(frame.WxComboBoxTransparencyRange);
-    frame.m_transparencySizer->Add(frame.WxComboBoxTransparencyRange, 0, wxALIGN_CENTER | wxALL, 2);
-}
-
-void CreateUpdatesGroup(VelquorFrm& frame)
-{
-    wxStaticBox* updatesBox = new wxStaticBox(frame.WxPanelSettings, wxID_ANY, "Check Updates",
-                                              wxDefaultPosition, wxDefaultSize, 0, "groupBox");
-    frame.m_updatesGroupSizer = new wxStaticBoxSizer(updatesBox, wxHORIZONTAL);
-    frame.m_settingsPageSizer->Add(frame.m_updatesGroupSizer, 0, kExpandFlags, 2);
-
-    frame.WxButtonVelquorUpdates = new wxButton(
-        frame.WxPanelSettings, VelquorFrm::ID_WXBUTTONVELQUORUPDATES, "Check updates on internet",
-        wxPoint(10, 20), wxSize(200, 27), 0, wxDefaultValidator, "WxButtonVelquorUpdates");
-    frame.WxButtonVelquorUpdates->SetForegroundColour(wxColour("BLUE"));
-    frame.m_updatesGroupSizer->Add(frame.WxButtonVelquorUpdates, 1, kExpandFlags, 5);
-}
 } // namespace
 
 bool VelquorFrm::ReadAutoStartUp()
@@ -160,45 +112,73 @@ void VelquorFrm::SetStartWithWindows(bool set)
     SetRunValue("Velquor", wxStandardPaths::Get().GetExecutablePath(), set);
 }
 
-void VelquorFrm::CreateSettingsGroups()
+void VelquorFrm::CreateSettingsPage()
 {
-    wxStaticBox* settingsBox = new wxStaticBox(WxPanelSettings, wxID_ANY, "General Settings",
-                                               wxDefaultPosition, wxDefaultSize, 0, "groupBox");
-    m_settingsGroupSizer = new wxStaticBoxSizer(settingsBox, wxVERTICAL);
-    m_settingsPageSizer->Add(m_settingsGroupSizer, 0, kExpandFlags, 2);
+    WxPanelSettings = platform::AddPanelPage(WxAuiNotebook1, ID_WXPANELSETTINGS, wxPoint(10, 8),
+                                             wxSize(325, 404), "Settings");
+    m_settingsPageSizer = platform::SetVerticalSizer(WxPanelSettings);
+    CreateDatabaseGroup();
+    CreateGeneralGroup();
+    CreateTransparencyRow();
+    CreateUpdatesGroup();
+}
 
-    WxCheckBoxShowOnStartup = new wxCheckBox(
-        WxPanelSettings, ID_WXCHECKBOXSHOWONSTARTUP, "Show Velquor on startup", wxPoint(75, 17),
-        wxSize(102, 24), 0, wxDefaultValidator, "WxCheckBoxShowOnStartup");
-    KeepReadable(WxCheckBoxShowOnStartup);
-    m_settingsGroupSizer->Add(WxCheckBoxShowOnStartup, 0, kExpandFlags, 2);
+void VelquorFrm::CreateGeneralGroup()
+{
+    m_settingsGroupSizer =
+        platform::AddGroup(WxPanelSettings, m_settingsPageSizer, "General Settings", wxVERTICAL,
+                           platform::Expanding(0, 2));
+    WxCheckBoxShowOnStartup =
+        platform::AddCheckBox(WxPanelSettings, m_settingsGroupSizer, ID_WXCHECKBOXSHOWONSTARTUP,
+                              "Show Velquor on startup", wxPoint(75, 17), wxSize(102, 24),
+                              "WxCheckBoxShowOnStartup", platform::Expanding(0, 2));
+    WxCheckBoxMinimiseOnStartup =
+        platform::AddCheckBox(WxPanelSettings, m_settingsGroupSizer, ID_WXCHECKBOXMINIMISEONSTARTUP,
+                              "Minimise Velquor on startup", wxPoint(65, 45), wxSize(122, 14),
+                              "WxCheckBoxMinimiseOnStartup", platform::Expanding(0, 2));
+    WxCheckBoxStayOnTop =
+        platform::AddCheckBox(WxPanelSettings, m_settingsGroupSizer, ID_WXCHECKBOXSTAYONTOP,
+                              "Show Velquor on above all other Windows", wxPoint(78, 63),
+                              wxSize(97, 14), "WxCheckBoxStayOnTop", platform::Expanding(0, 2));
+    WxCheckBoxExitOnClose =
+        platform::AddCheckBox(WxPanelSettings, m_settingsGroupSizer, ID_WXCHECKBOXEXITONCLOSE,
+                              "Hide Velquor on using \"Close\" [X] button", wxPoint(65, 81),
+                              wxSize(122, 17), "WxCheckBoxExitOnClose", platform::Expanding(0, 2));
+    WxCheckBoxActivateNotesURL = platform::AddCheckBox(
+        WxPanelSettings, m_settingsGroupSizer, ID_WXCHECKBOXACTIVATENOTESURL,
+        "Activate URL in Notes as hyperlink", wxPoint(80, 102), wxSize(93, 20),
+        "WxCheckBoxActivateNotesURL", platform::Expanding(1, 2));
+}
 
-    WxCheckBoxMinimiseOnStartup = new wxCheckBox(
-        WxPanelSettings, ID_WXCHECKBOXMINIMISEONSTARTUP, "Minimise Velquor on startup",
-        wxPoint(65, 45), wxSize(122, 14), 0, wxDefaultValidator, "WxCheckBoxMinimiseOnStartup");
-    KeepReadable(WxCheckBoxMinimiseOnStartup);
-    m_settingsGroupSizer->Add(WxCheckBoxMinimiseOnStartup, 0, kExpandFlags, 2);
+void VelquorFrm::CreateTransparencyRow()
+{
+    m_transparencySizer = new wxBoxSizer(wxHORIZONTAL);
+    m_settingsGroupSizer->Add(m_transparencySizer, 0, wxALL, 0);
 
-    WxCheckBoxStayOnTop = new wxCheckBox(
-        WxPanelSettings, ID_WXCHECKBOXSTAYONTOP, "Show Velquor on above all other Windows",
-        wxPoint(78, 63), wxSize(97, 14), 0, wxDefaultValidator, "WxCheckBoxStayOnTop");
-    KeepReadable(WxCheckBoxStayOnTop);
-    m_settingsGroupSizer->Add(WxCheckBoxStayOnTop, 0, kExpandFlags, 2);
+    WxStaticTextWindowTransparency = new wxStaticText(
+        WxPanelSettings, ID_WXSTATICTEXTWINDOWTRANSPARENCY, "Window Transparency : ", wxPoint(2, 4),
+        wxDefaultSize, 0, "WxStaticTextWindowTransparency");
+    m_transparencySizer->Add(WxStaticTextWindowTransparency, 0, wxALIGN_CENTER | wxALL, 2);
 
-    WxCheckBoxExitOnClose = new wxCheckBox(
-        WxPanelSettings, ID_WXCHECKBOXEXITONCLOSE, "Hide Velquor on using \"Close\" [X] button",
-        wxPoint(65, 81), wxSize(122, 17), 0, wxDefaultValidator, "WxCheckBoxExitOnClose");
-    KeepReadable(WxCheckBoxExitOnClose);
-    m_settingsGroupSizer->Add(WxCheckBoxExitOnClose, 0, kExpandFlags, 2);
+    wxArrayString choices;
+    for (const TransparencyStep& step : kTransparencySteps)
+        choices.Add(step.choice);
+    WxComboBoxTransparencyRange = new wxComboBox(
+        WxPanelSettings, ID_WXCOMBOBOXTRANSPARENCYRANGE, "100% Opaque", wxPoint(127, 2),
+        wxSize(114, 21), choices, wxCB_READONLY, wxDefaultValidator, "WxComboBoxTransparencyRange");
+    platform::GrowToBestSize(WxComboBoxTransparencyRange);
+    m_transparencySizer->Add(WxComboBoxTransparencyRange, 0, wxALIGN_CENTER | wxALL, 2);
+}
 
-    WxCheckBoxActivateNotesURL = new wxCheckBox(
-        WxPanelSettings, ID_WXCHECKBOXACTIVATENOTESURL, "Activate URL in Notes as hyperlink",
-        wxPoint(80, 102), wxSize(93, 20), 0, wxDefaultValidator, "WxCheckBoxActivateNotesURL");
-    KeepReadable(WxCheckBoxActivateNotesURL);
-    m_settingsGroupSizer->Add(WxCheckBoxActivateNotesURL, 1, kExpandFlags, 2);
-
-    CreateTransparencyRow(*this);
-    CreateUpdatesGroup(*this);
+void VelquorFrm::CreateUpdatesGroup()
+{
+    m_updatesGroupSizer = platform::AddGroup(WxPanelSettings, m_settingsPageSizer, "Check Updates",
+                                             wxHORIZONTAL, platform::Expanding(0, 2));
+    WxButtonVelquorUpdates =
+        platform::AddTextButton(WxPanelSettings, m_updatesGroupSizer, ID_WXBUTTONVELQUORUPDATES,
+                                "Check updates on internet", wxPoint(10, 20), wxSize(200, 27),
+                                "WxButtonVelquorUpdates", wxEmptyString, platform::Expanding(1, 5));
+    WxButtonVelquorUpdates->SetForegroundColour(wxColour("BLUE"));
 }
 
 // Setting a box sends no event, so nothing is written and the style stays.

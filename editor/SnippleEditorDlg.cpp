@@ -1,12 +1,12 @@
 #include "editor/SnippleEditorDlg.h"
 
+#include "platform/ControlBuilders.h"
 #include "shared/ArchiveImage.h"
 #include "shared/wxHotkey.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/msgdlg.h>
-#include <wx/statbox.h>
 
 namespace
 {
@@ -17,17 +17,8 @@ SnippleDatabase* OpenDatabase()
     return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
 }
 
-// The fixed sizes stay the smallest sizes, but GTK's themes need more room for
-// a check box's label or a drop-down's arrow than those sizes give.
-void GrowToBestSize(wxWindow* control)
-{
-    wxSize smallest = control->GetMinSize();
-    smallest.IncTo(control->GetBestSize());
-    control->SetMinSize(smallest);
-}
-
 // A picture that could not be read leaves the button without one.
-void SetButtonPicture(wxBitmapButton* button, const wxImage& picture)
+void SetLoadedPicture(wxBitmapButton* button, const wxImage& picture)
 {
     if (picture.IsOk())
         button->SetBitmapLabel(wxBitmap(picture));
@@ -52,9 +43,7 @@ void SnippleEditorDlg::CreateGUIControls()
 {
     EnsureImageHandlers();
 
-    m_mainSizer = new wxBoxSizer(wxVERTICAL);
-    SetSizer(m_mainSizer, true);
-    SetAutoLayout(true);
+    m_mainSizer = platform::SetVerticalSizer(this);
 
     m_topSizer = new wxBoxSizer(wxHORIZONTAL);
     m_mainSizer->Add(m_topSizer, 0, wxEXPAND | wxALL, 0);
@@ -81,11 +70,8 @@ void SnippleEditorDlg::CreateGUIControls()
 
 void SnippleEditorDlg::CreateTitleGroup()
 {
-    auto* box =
-        new wxStaticBox(this, wxID_ANY, "Title", wxDefaultPosition, wxDefaultSize, 0, "groupBox");
-    m_titleSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
-    m_topSizer->Add(m_titleSizer, 1, wxEXPAND | wxALL, 2);
-
+    m_titleSizer =
+        platform::AddGroup(this, m_topSizer, "Title", wxHORIZONTAL, platform::Expanding(1, 2));
     WxEditSnippleTitle =
         new wxTextCtrl(this, ID_WXEDITSNIPPLETITLE, "", wxPoint(7, 17), wxSize(264, 21), 0,
                        wxDefaultValidator, "WxEditSnippleTitle");
@@ -94,61 +80,39 @@ void SnippleEditorDlg::CreateTitleGroup()
 
 void SnippleEditorDlg::CreateHotkeyGroup()
 {
-    auto* box =
-        new wxStaticBox(this, wxID_ANY, "Hotkey", wxDefaultPosition, wxDefaultSize, 0, "groupBox");
-    m_hotkeySizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
-    m_topSizer->Add(m_hotkeySizer, 0, wxALIGN_CENTER | wxALL, 2);
-
+    const wxSizerFlags centred = platform::Centred(2);
+    m_hotkeySizer = platform::AddGroup(this, m_topSizer, "Hotkey", wxHORIZONTAL, centred);
     WxCheckBoxShiftHotkey =
-        new wxCheckBox(this, ID_WXCHECKBOXSHIFTHOTKEY, "Shift + ", wxPoint(7, 18), wxSize(50, 18),
-                       0, wxDefaultValidator, "WxCheckBoxShiftHotkey");
-    GrowToBestSize(WxCheckBoxShiftHotkey);
-    m_hotkeySizer->Add(WxCheckBoxShiftHotkey, 0, wxALIGN_CENTER | wxALL, 2);
-
+        platform::AddCheckBox(this, m_hotkeySizer, ID_WXCHECKBOXSHIFTHOTKEY, "Shift + ",
+                              wxPoint(7, 18), wxSize(50, 18), "WxCheckBoxShiftHotkey", centred);
     WxCheckBoxCtrlHotkey =
-        new wxCheckBox(this, ID_WXCHECKBOXCTRLHOTKEY, "Ctrl + ", wxPoint(61, 18), wxSize(50, 18), 0,
-                       wxDefaultValidator, "WxCheckBoxCtrlHotkey");
-    GrowToBestSize(WxCheckBoxCtrlHotkey);
-    m_hotkeySizer->Add(WxCheckBoxCtrlHotkey, 0, wxALIGN_CENTER | wxALL, 2);
-
+        platform::AddCheckBox(this, m_hotkeySizer, ID_WXCHECKBOXCTRLHOTKEY, "Ctrl + ",
+                              wxPoint(61, 18), wxSize(50, 18), "WxCheckBoxCtrlHotkey", centred);
     WxCheckBoxAltHotkey =
-        new wxCheckBox(this, ID_WXCHECKBOXALTHOTKEY, "Alt + ", wxPoint(115, 18), wxSize(50, 18), 0,
-                       wxDefaultValidator, "WxCheckBoxAltHotkey");
-    GrowToBestSize(WxCheckBoxAltHotkey);
-    m_hotkeySizer->Add(WxCheckBoxAltHotkey, 0, wxALIGN_CENTER | wxALL, 2);
+        platform::AddCheckBox(this, m_hotkeySizer, ID_WXCHECKBOXALTHOTKEY, "Alt + ",
+                              wxPoint(115, 18), wxSize(50, 18), "WxCheckBoxAltHotkey", centred);
 
     // GTK has no always-open list box form of a combo box; a read-only
     // drop-down offers the same choices.
     WxComboBoxHotkeyList =
         new wxComboBox(this, ID_WXCOMBOBOXHOTKEYLIST, "", wxPoint(169, 17), wxSize(53, 21), 0,
                        nullptr, wxCB_READONLY, wxDefaultValidator, "WxComboBoxHotkeyList");
-    GrowToBestSize(WxComboBoxHotkeyList);
-    m_hotkeySizer->Add(WxComboBoxHotkeyList, 0, wxALIGN_CENTER | wxALL, 2);
+    platform::GrowToBestSize(WxComboBoxHotkeyList);
+    m_hotkeySizer->Add(WxComboBoxHotkeyList, centred);
 }
 
 void SnippleEditorDlg::CreateButtonGroup()
 {
-    auto* box =
-        new wxStaticBox(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "groupBox");
-    m_buttonSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
-    m_topSizer->Add(m_buttonSizer, 0, wxALIGN_CENTER | wxALL, 2);
-
-    WxBitmapButtonClearSnipple = AddPictureButton(ID_WXBITMAPBUTTONCLEARSNIPPLE, wxPoint(7, 17),
-                                                  "WxBitmapButtonClearSnipple", "Clear Snipple");
-    WxBitmapButtonDeleteSnipple = AddPictureButton(ID_WXBITMAPBUTTONDELETESNIPPLE, wxPoint(43, 17),
-                                                   "WxBitmapButtonDeleteSnipple", "Delete Snipple");
-    WxBitmapButtonSaveSnipple = AddPictureButton(ID_WXBITMAPBUTTONSAVESNIPPLE, wxPoint(79, 17),
-                                                 "WxBitmapButtonSaveSnipple", "Save Snipple");
-}
-
-wxBitmapButton* SnippleEditorDlg::AddPictureButton(wxWindowID id, const wxPoint& pos,
-                                                   const wxString& name, const wxString& tooltip)
-{
-    auto* button = new wxBitmapButton(this, id, wxNullBitmap, pos, wxSize(32, 32), wxBU_AUTODRAW,
-                                      wxDefaultValidator, name);
-    button->SetToolTip(tooltip);
-    m_buttonSizer->Add(button, 0, wxALIGN_CENTER | wxALL, 2);
-    return button;
+    m_buttonSizer = platform::AddGroup(this, m_topSizer, "", wxHORIZONTAL, platform::Centred(2));
+    const auto addButton =
+        [this](wxWindowID id, const wxPoint& pos, const wxString& name, const wxString& tip)
+    { return platform::AddPictureButton(this, m_buttonSizer, id, pos, name, tip, 2); };
+    WxBitmapButtonClearSnipple = addButton(ID_WXBITMAPBUTTONCLEARSNIPPLE, wxPoint(7, 17),
+                                           "WxBitmapButtonClearSnipple", "Clear Snipple");
+    WxBitmapButtonDeleteSnipple = addButton(ID_WXBITMAPBUTTONDELETESNIPPLE, wxPoint(43, 17),
+                                            "WxBitmapButtonDeleteSnipple", "Delete Snipple");
+    WxBitmapButtonSaveSnipple = addButton(ID_WXBITMAPBUTTONSAVESNIPPLE, wxPoint(79, 17),
+                                          "WxBitmapButtonSaveSnipple", "Save Snipple");
 }
 
 void SnippleEditorDlg::LoadButtonPictures()
@@ -158,9 +122,9 @@ void SnippleEditorDlg::LoadButtonPictures()
     m_clearImage = LoadArchiveImage(kArchive, "ResZip/Icon/Clear.png");
     m_saveImage = LoadArchiveImage(kArchive, "ResZip/Icon/Save.png");
 
-    SetButtonPicture(WxBitmapButtonDeleteSnipple, m_deleteImage);
-    SetButtonPicture(WxBitmapButtonSaveSnipple, m_saveImage);
-    SetButtonPicture(WxBitmapButtonClearSnipple, m_clearImage);
+    SetLoadedPicture(WxBitmapButtonDeleteSnipple, m_deleteImage);
+    SetLoadedPicture(WxBitmapButtonSaveSnipple, m_saveImage);
+    SetLoadedPicture(WxBitmapButtonClearSnipple, m_clearImage);
 }
 
 int SnippleEditorDlg::ShowEditor(int uid)

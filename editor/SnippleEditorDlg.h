@@ -72,8 +72,6 @@ private:
     void CreateTitleGroup();
     void CreateHotkeyGroup();
     void CreateButtonGroup();
-    wxBitmapButton* AddPictureButton(wxWindowID id, const wxPoint& pos, const wxString& name,
-                                     const wxString& tooltip);
     void LoadButtonPictures();
 
     void FillKeyList();

@@ -11,6 +11,7 @@
 #include "platform/X11Backend.h"
 #include "shared/ArchiveImage.h"
 #include "shared/wxResourceManager.h"
+#include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/app.h>
@@ -94,19 +95,17 @@ void MeasureHandler(VelquorFrm* frame, int snipples)
           Measure(runs,
                   [&]
                   {
-                      auto* db =
-                          static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+                      bool found = false;
                       wxString text;
-                      if (!VelquorFrm::FindSnippleText(db, last, text))
+                      if (!ActiveDatabase()->FindSnippleTextByHotkey(last, &found, &text) || !found)
                           fprintf(stderr, "the last row's hotkey finds nothing\n");
                   }));
 }
 
 void PublishLibrary(const wxString& path)
 {
-    SnippleDatabase* previous =
-        static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
-    wxResourceManager::Set("SQLDATABASE", new SnippleDatabase(path));
+    SnippleDatabase* previous = ActiveDatabase();
+    PublishDatabase(new SnippleDatabase(path));
     delete previous;
 }
 } // namespace

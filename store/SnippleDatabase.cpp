@@ -510,3 +510,22 @@ bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3
                                    rows = select.ExecuteQuery();
                                });
 }
+
+bool SnippleDatabase::FindSnippleTextByHotkey(const wxString& hotkey, bool* found, wxString* text)
+{
+    *found = false;
+    wxSQLite3ResultSet rows;
+    if (!SelectSnipplesWithHotkey(hotkey, rows))
+        return false;
+    bool failed = false;
+    while (NextSnippleRow(rows, &failed))
+    {
+        if (ReadText(rows, "hotkey") == hotkey)
+        {
+            *text = ReadText(rows, "template");
+            *found = true;
+            break;
+        }
+    }
+    return !failed;
+}

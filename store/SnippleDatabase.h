@@ -52,10 +52,10 @@ public:
     // SQLite takes as a new database, counts only when emptyIsDatabase.
     static bool IsDatabaseFile(const wxString& path, bool emptyIsDatabase);
 
-    // Hotkey lookup: the rows, in the list's order, whose hotkey may read as the given
-    // text; the caller compares ReadText of "hotkey" as a walk of all rows
-    // would. A failure is shown as SelectSnipples' box.
-    bool SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows);
+    // The text of the first Snipple, in the list's order, whose hotkey reads
+    // exactly as the given text; *found tells whether there was one. A failure
+    // is shown as SelectSnipples' box and answers false.
+    bool FindSnippleTextByHotkey(const wxString& hotkey, bool* found, wxString* text);
 
     bool IsOpen() const { return m_db != nullptr; }
     const wxString& GetLastStatement() const { return m_sql; }
@@ -72,6 +72,8 @@ private:
     // Texts reach the engine only as bound values, never inside the statement.
     wxSQLite3Statement PrepareLastStatement();
     bool FindSnippleByColumn(const wxString& column, const wxString& value, bool* found, long* uid);
+    // The rows whose hotkey may read as the given text, in the list's order.
+    bool SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows);
     void RollbackIfOpen();
     void KeepLibraryInCache();
 

@@ -65,34 +65,64 @@ void CreatePrivateFile(const wxString& path)
         ::close(fd);
 }
 
-// Valid UTF-8 sequences are kept; every other byte stands for itself.
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the UTF-8 sequence at bytes that names one Unicode scalar
+// value, 0 when there is none. Overlong three- and four-byte forms count, as
+// they always have here; surrogates and code points past U+10FFFF do not.
+size_t SequenceLength(const unsigned char* bytes, size_t available, wxUint32* code)
+{
+    const unsigned char lead = bytes[0];
+    const size_t length = lead < 0x80                    ? 1
+                          : lead >= 0xC2 && lead <= 0xDF ? 2
+                          : (lead >> 4) == 0xE           ? 3
+                          : (lead >> 3) == 0x1E          ? 4
+                                                         : 0;
+    if (length == 0 || available < length)
+        return 0;
+    wxUint32 value = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i)
+    {
+        if (!IsContinuation(bytes[i]))
+            return 0;
+        value = (value << 6) | (bytes[i] & 0x3F);
+    }
+    if (!IsUnicodeScalar(wxUniChar(value)))
+        return 0;
+    *code = value;
+    return length;
+}
+
+// Valid UTF-8 sequences are kept; every other byte stands for itself, as the
+// Latin-1 character of its value. One pass, straight into the text's buffer.
 wxString DecodeLeniently(const unsigned char* bytes, size_t length)
 {
     wxString text;
-    size_t i = 0;
-    while (i < length)
     {
-        const unsigned char lead = bytes[i];
-        const size_t size = lead < 0x80           ? 1
-                            : (lead >> 5) == 0x6  ? 2
-                            : (lead >> 4) == 0xE  ? 3
-                            : (lead >> 3) == 0x1E ? 4
-                                                  : 0;
-        if (size > 1 && i + size <= length)
+        wxStringBufferLength buffer(text, length);
+        wxChar* out = buffer;
+        size_t written = 0;
+        for (size_t i = 0; i < length;)
         {
-            const wxString decoded =
-                wxString::FromUTF8(reinterpret_cast<const char*>(bytes + i), size);
-            if (decoded.length() == 1 && IsUnicodeScalar(decoded[0]))
-            {
-                text += decoded;
-                i += size;
-                continue;
-            }
+            wxUint32 code = bytes[i];
+            const size_t used = SequenceLength(bytes + i, length - i, &code);
+            out[written++] = wxChar(code);
+            i += used ? used : 1;
         }
-        text += wxUniChar(int(lead)); // the code point, not a locale byte
-        ++i;
+        buffer.SetLength(written);
     }
     return text;
+}
+
+// The column by name or by index.
+template <typename Column> wxString ReadColumnText(wxSQLite3ResultSet& rows, Column column)
+{
+    int length = 0;
+    const unsigned char* bytes = rows.GetBlob(column, length);
+    return bytes && length > 0 ? DecodeLeniently(bytes, size_t(length)) : wxString();
 }
 } // namespace
 
@@ -401,14 +431,12 @@ bool SnippleDatabase::NextNoteRow(wxSQLite3ResultSet& rows, bool* failed)
 
 wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, const char* column)
 {
-    int length = 0;
-    const unsigned char* bytes = rows.GetBlob(column, length);
-    if (!bytes || length <= 0)
-        return wxEmptyString;
-    const wxString text = wxString::FromUTF8(reinterpret_cast<const char*>(bytes), length);
-    if (!text.empty() && HoldsOnlyUnicode(text))
-        return text;
-    return DecodeLeniently(bytes, size_t(length));
+    return ReadColumnText(rows, wxString(column));
+}
+
+wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, int column)
+{
+    return ReadColumnText(rows, column);
 }
 
 bool SnippleDatabase::IsDatabaseFile(const wxString& path, bool emptyIsDatabase)

@@ -542,6 +542,13 @@ bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3
 bool SnippleDatabase::FindSnippleTextByHotkey(const wxString& hotkey, bool* found, wxString* text)
 {
     *found = false;
+    if (!m_db)
+        return false;
+    return FindThroughHotkeyIndex(hotkey, found, text) || ScanForHotkeyText(hotkey, found, text);
+}
+
+bool SnippleDatabase::ScanForHotkeyText(const wxString& hotkey, bool* found, wxString* text)
+{
     wxSQLite3ResultSet rows;
     if (!SelectSnipplesWithHotkey(hotkey, rows))
         return false;
@@ -556,4 +563,68 @@ bool SnippleDatabase::FindSnippleTextByHotkey(const wxString& hotkey, bool* foun
         }
     }
     return !failed;
+}
+
+// The check of the stamp and the read of the row see one snapshot of the file.
+bool SnippleDatabase::FindThroughHotkeyIndex(const wxString& hotkey, bool* found, wxString* text)
+{
+    bool began = false;
+    try
+    {
+        m_db->Begin();
+        began = true;
+        const bool answered = ReadIndexedRow(hotkey, found, text);
+        m_db->Commit();
+        if (!answered)
+            m_hotkeyRows.Forget();
+        return answered;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // The scan answers instead, and reports if it fails too.
+        if (began)
+            RollbackIfOpen();
+        m_hotkeyRows.Forget();
+        *found = false;
+        return false;
+    }
+}
+
+bool SnippleDatabase::ReadIndexedRow(const wxString& hotkey, bool* found, wxString* text)
+{
+    const FileStamp stamp = CurrentStamp();
+    if (!m_hotkeyRows.IsCurrent(stamp))
+        IndexHotkeyRows(stamp);
+    wxLongLong rowid;
+    if (!m_hotkeyRows.Find(hotkey, &rowid))
+        return true; // no row carries the text
+    wxSQLite3Statement select =
+        m_db->PrepareStatement("SELECT template, hotkey FROM SNIPPLE WHERE rowid = ?;");
+    select.Bind(1, rowid);
+    wxSQLite3ResultSet row = select.ExecuteQuery();
+    if (row.Eof() || ReadText(row, 1) != hotkey)
+        return false;
+    *text = ReadText(row, 0);
+    *found = true;
+    return true;
+}
+
+// NOT INDEXED: the rows come in the table's own order, the list's, even where
+// another tool gave the file an index that covers the hotkey.
+void SnippleDatabase::IndexHotkeyRows(const FileStamp& stamp)
+{
+    m_hotkeyRows.Forget();
+    HotkeyRowIndex index(stamp);
+    wxSQLite3ResultSet rows =
+        m_db->ExecuteQuery("SELECT rowid, hotkey FROM SNIPPLE NOT INDEXED WHERE hotkey <> '';");
+    while (rows.NextRow())
+        index.Add(ReadText(rows, 1), rows.GetInt64(0));
+    m_hotkeyRows = std::move(index);
+}
+
+FileStamp SnippleDatabase::CurrentStamp()
+{
+    wxSQLite3ResultSet row =
+        m_db->ExecuteQuery("SELECT data_version, total_changes() FROM pragma_data_version;");
+    return {row.GetInt(0), row.GetInt(1)};
 }

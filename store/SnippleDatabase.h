@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/HotkeyRowIndex.h"
+
 #include <wx/string.h>
 
 class wxSQLite3Database;
@@ -75,9 +77,19 @@ private:
     bool FindSnippleByColumn(const wxString& column, const wxString& value, bool* found, long* uid);
     // The rows whose hotkey may read as the given text, in the list's order.
     bool SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows);
+    // Walks the rows SelectSnipplesWithHotkey gives: the answer of last resort.
+    bool ScanForHotkeyText(const wxString& hotkey, bool* found, wxString* text);
+    // Answers from the remembered first row of each hotkey; false when it
+    // cannot (the row no longer carries the text, the file's kind), and the
+    // scan must.
+    bool FindThroughHotkeyIndex(const wxString& hotkey, bool* found, wxString* text);
+    bool ReadIndexedRow(const wxString& hotkey, bool* found, wxString* text);
+    void IndexHotkeyRows(const FileStamp& stamp);
+    FileStamp CurrentStamp();
     void RollbackIfOpen();
     void KeepLibraryInCache();
 
     wxSQLite3Database* m_db;
     wxString m_sql;
+    HotkeyRowIndex m_hotkeyRows;
 };

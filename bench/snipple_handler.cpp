@@ -18,6 +18,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/wxsqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,11 +42,14 @@ struct Stats
     double median, p95, max;
 };
 
-Stats Measure(int runs, const std::function<void()>& work)
+// prepare runs before each timed run of work, outside its time.
+Stats Measure(
+    int runs, const std::function<void()>& work, const std::function<void()>& prepare = [] {})
 {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i)
     {
+        prepare();
         const auto start = std::chrono::steady_clock::now();
         work();
         ms.push_back(
@@ -73,7 +77,35 @@ wxKeyEvent HotkeyEvent(const wxString& text)
     return event;
 }
 
-void MeasureHandler(VelquorFrm* frame, int snipples)
+bool FindsText(const wxString& pressed)
+{
+    bool found = false;
+    wxString text;
+    return ActiveDatabase()->FindSnippleTextByHotkey(pressed, &found, &text) && found;
+}
+
+void TouchAsAnotherProgram(const wxString& path)
+{
+    wxSQLite3Database other;
+    other.Open(path);
+    other.ExecuteUpdate("UPDATE SNIPPLE SET lastmodified = random() WHERE uid = 1");
+    other.Close();
+}
+
+void MeasureEmptyLibrary(VelquorFrm* frame)
+{
+    const int runs = 200;
+    const wxString none = BenchHotkeyText(kBenchHotkeyTexts - 1);
+    Print("OnSnippleHotkey, empty library", runs,
+          Measure(runs,
+                  [&]
+                  {
+                      wxKeyEvent event = HotkeyEvent(none);
+                      frame->OnSnippleHotkey(event);
+                  }));
+}
+
+void MeasureHandler(VelquorFrm* frame, int snipples, const wxString& path)
 {
     const int runs = 200;
     // The last hotkey row is the last row: a walk would pass every row.
@@ -95,11 +127,19 @@ void MeasureHandler(VelquorFrm* frame, int snipples)
           Measure(runs,
                   [&]
                   {
-                      bool found = false;
-                      wxString text;
-                      if (!ActiveDatabase()->FindSnippleTextByHotkey(last, &found, &text) || !found)
+                      if (!FindsText(last))
                           fprintf(stderr, "the last row's hotkey finds nothing\n");
                   }));
+    // Another program's write makes the next press read the hotkeys anew.
+    Print(wxString::Format("hotkey lookup, %d rows, first after a change", snipples), 20,
+          Measure(
+              20,
+              [&]
+              {
+                  if (!FindsText(last))
+                      fprintf(stderr, "the last row's hotkey finds nothing\n");
+              },
+              [&] { TouchAsAnotherProgram(path); }));
 }
 
 void PublishLibrary(const wxString& path)
@@ -140,6 +180,7 @@ int main(int argc, char** argv)
     key.Create();
     key.SetValue("VqdFile", wxString("bench.vqd"));
     VelquorFrm* frame = new VelquorFrm(nullptr);
+    MeasureEmptyLibrary(frame);
 
     for (const int snipples : {1000, 10000, 100000})
     {
@@ -152,7 +193,7 @@ int main(int argc, char** argv)
         if (frame->WxListCtrlVelquor->GetItemCount() != snipples)
             fprintf(stderr, "the list shows %d rows\n", frame->WxListCtrlVelquor->GetItemCount());
         if (snipples >= 10000)
-            MeasureHandler(frame, snipples);
+            MeasureHandler(frame, snipples, path);
     }
 
     frame->Destroy();

@@ -79,10 +79,6 @@ public:
     void OnSnippleHotkey(wxKeyEvent& event);
     void ReleaseModifierKeys();
     void SendPasteKeys();
-    // The text of the first Snipple whose hotkey text equals the pressed one;
-    // false when the query failed or nothing matched.
-    static bool FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& text);
-
     // Notes (VelquorFrmNotes.cpp)
     void CreateNotesPages();
     void LoadNotes();

@@ -50,7 +50,7 @@ wxMenu* TaskBarIcon::CreatePopupMenu()
 
 void TaskBarIcon::OnMenuShow(wxCommandEvent& WXUNUSED(event))
 {
-    m_frame->Show(true);
+    m_frame->ShowRestored();
 }
 
 void TaskBarIcon::OnMenuVisible25(wxCommandEvent& WXUNUSED(event))
@@ -82,7 +82,7 @@ void TaskBarIcon::OnMenuExit(wxCommandEvent& WXUNUSED(event))
 
 void TaskBarIcon::OnTrayLeftDown(wxTaskBarIconEvent& WXUNUSED(event))
 {
-    m_frame->Show(true);
+    m_frame->ShowRestored();
 }
 
 // Nothing of its own; the press goes on to the library's base handler, which
@@ -94,7 +94,7 @@ void TaskBarIcon::OnTrayRightDown(wxTaskBarIconEvent& event)
 
 void TaskBarIcon::OnTrayLeftDClick(wxTaskBarIconEvent& WXUNUSED(event))
 {
-    m_frame->Show(true);
+    m_frame->ShowRestored();
 }
 
 void TaskBarIcon::OnTrayRightDClick(wxTaskBarIconEvent& WXUNUSED(event)) {}

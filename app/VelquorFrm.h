@@ -103,6 +103,9 @@ public:
     void LoadImages();
 
     // Frame (VelquorFrm.cpp)
+    // Shows the window, out of the window manager's minimised state too, and
+    // brings it to the front.
+    void ShowRestored();
     void OnClose(wxCloseEvent& event);
     void WxAuiNotebook1AllowDnd(wxAuiNotebookEvent& event);
 

@@ -65,6 +65,7 @@ public:
     bool SetRunValue(const wxString& valueName, const wxString& data, bool set);
     void SetStartWithWindows(bool set);
     void SetTransparencySelection(int alpha);
+    void ApplyStayOnTop(bool onTop);
 
     // Snipple list (VelquorFrmList.cpp)
     void LoadSnippleList();

@@ -1,9 +1,12 @@
 #include "app/TaskBarIcon.h"
 
+#include "app/ProgramEnd.h"
 #include "app/VelquorFrm.h"
 
 #include <wx/app.h>
 #include <wx/menu.h>
+
+#include <gtk/gtk.h>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(TaskBarIcon, wxTaskBarIcon)
@@ -29,6 +32,10 @@ void ApplyTransparency(VelquorFrm* frame, int alpha)
     frame->SetTransparent(alpha);
     frame->SetTransparencySelection(alpha);
 }
+void OnExitActivated(GtkWidget* WXUNUSED(item), gpointer WXUNUSED(data))
+{
+    ProgramEnd::Request();
+}
 } // namespace
 
 TaskBarIcon::TaskBarIcon() : m_frame(nullptr) {}
@@ -45,6 +52,10 @@ wxMenu* TaskBarIcon::CreatePopupMenu()
     menu->Append(ID_MENU_VISIBLE100, "Visible 100%", wxString(), wxITEM_NORMAL);
     menu->AppendSeparator();
     menu->Append(ID_MENU_EXIT, "Exit", wxString(), wxITEM_NORMAL);
+    // A modal dialog disables the window the library pops the menu up from,
+    // and the library then drops the menu's commands; Exit must still work.
+    g_signal_connect(menu->FindItem(ID_MENU_EXIT)->GetMenuItem(), "activate",
+                     G_CALLBACK(OnExitActivated), nullptr);
     return menu;
 }
 
@@ -73,11 +84,11 @@ void TaskBarIcon::OnMenuVisible100(wxCommandEvent& WXUNUSED(event))
     ApplyTransparency(m_frame, 255);
 }
 
-// Ends the event loop whatever HideOnClose holds; the application's end then
-// removes the icon.
+// Ends the event loop whatever HideOnClose holds, and whatever box is open;
+// the application's end then removes the icon.
 void TaskBarIcon::OnMenuExit(wxCommandEvent& WXUNUSED(event))
 {
-    wxExit();
+    ProgramEnd::Request();
 }
 
 void TaskBarIcon::OnTrayLeftDown(wxTaskBarIconEvent& WXUNUSED(event))

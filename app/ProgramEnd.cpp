@@ -62,12 +62,8 @@ void ProgramEnd::Request()
         wxExit();
         return;
     }
-    static ClosingDialogHook* closing = nullptr;
-    if (!closing)
-    {
-        closing = new ClosingDialogHook;
-        closing->Register();
-    }
+    // Registered for the rest of the run, which is about to end.
+    (new ClosingDialogHook)->Register();
     CloseOpenDialogs();
     CloseOpenMessageBoxes();
     // The main loop ends once the loops of the closed dialogs have returned.

@@ -78,6 +78,16 @@ std::vector<wxColour> NoteColours(const std::vector<StoredNote>& notes)
     return colours;
 }
 
+// Text on a page keeps the background it was typed or set on; it takes the
+// new colour too, so no strips of the old one are left behind it.
+void PaintNotesPage(wxTextCtrl* page, const wxColour& colour)
+{
+    page->SetBackgroundColour(colour);
+    if (colour.IsOk())
+        page->SetStyle(0, page->GetLastPosition(), wxTextAttr(wxNullColour, colour));
+    page->Refresh(true);
+}
+
 wxStaticLine* CreateNotesLine(wxWindow* parent, wxWindowID id, const wxPoint& pos)
 {
     return new wxStaticLine(parent, id, pos, wxSize(-1, 20), wxLI_VERTICAL, "staticLine");
@@ -179,8 +189,7 @@ void VelquorFrm::ShowStoredNotes(const std::vector<StoredNote>& notes)
     {
         const int note = m_notesRows.NoteOfPage(page);
         g_notesPages[page]->SetValue(note >= 0 ? notes[note].text : wxString());
-        g_notesPages[page]->SetBackgroundColour(note >= 0 ? colours[note] : *wxWHITE);
-        g_notesPages[page]->Refresh(true);
+        PaintNotesPage(g_notesPages[page], note >= 0 ? colours[note] : *wxWHITE);
     }
 }
 
@@ -271,9 +280,7 @@ void VelquorFrm::WxBitmapButtonColourMyNotesClick(wxCommandEvent& WXUNUSED(event
     // The dialog keeps the colour last confirmed in it, not the page's.
     if (WxColourDialog1->ShowModal() != wxID_OK)
         return;
-    wxTextCtrl* page = CurrentNotesPage();
-    page->SetBackgroundColour(WxColourDialog1->GetColourData().GetColour());
-    page->Refresh(true);
+    PaintNotesPage(CurrentNotesPage(), WxColourDialog1->GetColourData().GetColour());
 }
 
 void VelquorFrm::OnNotesUrl(wxTextUrlEvent& event)

@@ -231,17 +231,25 @@ void VelquorFrm::WxBitmapButtonSaveClick(wxCommandEvent& WXUNUSED(event))
 
     // One commit for all pages; a failed page has shown its own box.
     db->BeginTransaction();
+    bool addedRows = false;
     for (int page = 0; page < 26; ++page)
     {
         const wxString text = g_notesPages[page]->GetValue();
         const wxString colour =
             g_notesPages[page]->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX);
         if (m_notesRows.HasRow(page))
+        {
             db->UpdateNoteRow(m_notesRows.RowOfPage(page), text, colour);
+        }
         else
+        {
             db->InsertNoteInBracket(m_notesRows.UidForNewRow(page), text, colour);
+            addedRows = true;
+        }
     }
     db->CommitTransaction();
+    if (!addedRows)
+        return;
 
     // The rows just made, or none if the commit failed: read which rows
     // there are, so the next Save All neither doubles nor loses a page.

@@ -65,6 +65,7 @@ public:
     bool SetRunValue(const wxString& valueName, const wxString& data, bool set);
     void SetStartWithWindows(bool set);
     void SetTransparencySelection(int alpha);
+    void ApplyStayOnTop(bool onTop);
 
     // Snipple list (VelquorFrmList.cpp)
     void LoadSnippleList();
@@ -99,6 +100,9 @@ public:
     void LoadImages();
 
     // Frame (VelquorFrm.cpp)
+    // Shows the window, out of the window manager's minimised state too, and
+    // brings it to the front.
+    void ShowRestored();
     void OnClose(wxCloseEvent& event);
     void WxAuiNotebook1AllowDnd(wxAuiNotebookEvent& event);
 

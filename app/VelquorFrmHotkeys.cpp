@@ -37,7 +37,11 @@ void VelquorFrm::RegisterShowHotkey(bool unregister)
 
 void VelquorFrm::OnShowHotkey(wxKeyEvent& WXUNUSED(event))
 {
-    Show(!IsShownOnScreen());
+    // A minimised window counts as one out of sight: it comes back.
+    if (IsShownOnScreen() && !IsIconized())
+        Show(false);
+    else
+        ShowRestored();
 }
 
 void VelquorFrm::OnSnippleHotkey(wxKeyEvent& event)

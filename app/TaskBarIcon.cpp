@@ -1,9 +1,12 @@
 #include "app/TaskBarIcon.h"
 
+#include "app/ProgramEnd.h"
 #include "app/VelquorFrm.h"
 
 #include <wx/app.h>
 #include <wx/menu.h>
+
+#include <gtk/gtk.h>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(TaskBarIcon, wxTaskBarIcon)
@@ -29,6 +32,10 @@ void ApplyTransparency(VelquorFrm* frame, int alpha)
     frame->SetTransparent(alpha);
     frame->SetTransparencySelection(alpha);
 }
+void OnExitActivated(GtkWidget* WXUNUSED(item), gpointer WXUNUSED(data))
+{
+    ProgramEnd::Request();
+}
 } // namespace
 
 TaskBarIcon::TaskBarIcon() : m_frame(nullptr) {}
@@ -45,12 +52,16 @@ wxMenu* TaskBarIcon::CreatePopupMenu()
     menu->Append(ID_MENU_VISIBLE100, "Visible 100%", wxString(), wxITEM_NORMAL);
     menu->AppendSeparator();
     menu->Append(ID_MENU_EXIT, "Exit", wxString(), wxITEM_NORMAL);
+    // A modal dialog disables the window the library pops the menu up from,
+    // and the library then drops the menu's commands; Exit must still work.
+    g_signal_connect(menu->FindItem(ID_MENU_EXIT)->GetMenuItem(), "activate",
+                     G_CALLBACK(OnExitActivated), nullptr);
     return menu;
 }
 
 void TaskBarIcon::OnMenuShow(wxCommandEvent& WXUNUSED(event))
 {
-    m_frame->Show(true);
+    m_frame->ShowRestored();
 }
 
 void TaskBarIcon::OnMenuVisible25(wxCommandEvent& WXUNUSED(event))
@@ -73,16 +84,16 @@ void TaskBarIcon::OnMenuVisible100(wxCommandEvent& WXUNUSED(event))
     ApplyTransparency(m_frame, 255);
 }
 
-// Ends the event loop whatever HideOnClose holds; the application's end then
-// removes the icon.
+// Ends the event loop whatever HideOnClose holds, and whatever box is open;
+// the application's end then removes the icon.
 void TaskBarIcon::OnMenuExit(wxCommandEvent& WXUNUSED(event))
 {
-    wxExit();
+    ProgramEnd::Request();
 }
 
 void TaskBarIcon::OnTrayLeftDown(wxTaskBarIconEvent& WXUNUSED(event))
 {
-    m_frame->Show(true);
+    m_frame->ShowRestored();
 }
 
 // Nothing of its own; the press goes on to the library's base handler, which
@@ -94,7 +105,7 @@ void TaskBarIcon::OnTrayRightDown(wxTaskBarIconEvent& event)
 
 void TaskBarIcon::OnTrayLeftDClick(wxTaskBarIconEvent& WXUNUSED(event))
 {
-    m_frame->Show(true);
+    m_frame->ShowRestored();
 }
 
 void TaskBarIcon::OnTrayRightDClick(wxTaskBarIconEvent& WXUNUSED(event)) {}

@@ -139,6 +139,15 @@ void VelquorFrm::OnClose(wxCloseEvent& WXUNUSED(event))
         wxExit();
 }
 
+void VelquorFrm::ShowRestored()
+{
+    Show(true);
+    // The window has no minimise box, but window managers minimise it anyway.
+    if (IsIconized())
+        Iconize(false);
+    Raise();
+}
+
 void VelquorFrm::WxAuiNotebook1AllowDnd(wxAuiNotebookEvent& WXUNUSED(event)) {}
 
 bool VelquorFrm::SetTransparent(wxByte alpha)

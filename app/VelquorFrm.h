@@ -65,6 +65,7 @@ public:
     bool SetRunValue(const wxString& valueName, const wxString& data, bool set);
     void SetStartWithWindows(bool set);
     void SetTransparencySelection(int alpha);
+    void ApplyStayOnTop(bool onTop);
 
     // Snipple list (VelquorFrmList.cpp)
     void LoadSnippleList();
@@ -79,10 +80,6 @@ public:
     void OnSnippleHotkey(wxKeyEvent& event);
     void ReleaseModifierKeys();
     void SendPasteKeys();
-    // The text of the first Snipple whose hotkey text equals the pressed one;
-    // false when the query failed or nothing matched.
-    static bool FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& text);
-
     // Notes (VelquorFrmNotes.cpp)
     void CreateNotesPages();
     void LoadNotes();
@@ -103,6 +100,9 @@ public:
     void LoadImages();
 
     // Frame (VelquorFrm.cpp)
+    // Shows the window, out of the window manager's minimised state too, and
+    // brings it to the front.
+    void ShowRestored();
     void OnClose(wxCloseEvent& event);
     void WxAuiNotebook1AllowDnd(wxAuiNotebookEvent& event);
 

@@ -4,49 +4,24 @@
 #include "platform/GlobalHotkeys.h"
 #include "platform/KeySynthesizer.h"
 #include "platform/PasteGate.h"
-#include "shared/wxResourceManager.h"
+#include "shared/wxHotkey.h"
+#include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/weakref.h>
-#include <wx/wxsqlite3.h>
 
 namespace
 {
 const int kShowHotkeyId = 1;
 const int kShowHotkeyKeyCode = 81; // Q
 
-// "Shift+", "Ctrl+", "Alt+" for the pressed modifiers, then the key.
+// The key is the low byte of the key code, as a character.
 wxString PressedHotkeyText(const wxKeyEvent& event)
 {
-    const int modifiers = event.GetModifiers();
-    wxString text;
-    if (modifiers & wxMOD_SHIFT)
-        text += "Shift+";
-    if (modifiers & wxMOD_CONTROL)
-        text += "Ctrl+";
-    if (modifiers & wxMOD_ALT)
-        text += "Alt+";
-    text += char(event.GetKeyCode() & 0xFF);
-    return text;
+    return wxHotkey::HotkeyText(event.GetModifiers(), wxString(char(event.GetKeyCode() & 0xFF)));
 }
 
 } // namespace
-
-bool VelquorFrm::FindSnippleText(SnippleDatabase* db, const wxString& pressed, wxString& text)
-{
-    wxSQLite3ResultSet rows;
-    if (!db->SelectSnipplesWithHotkey(pressed, rows))
-        return false;
-    while (db->NextSnippleRow(rows))
-    {
-        if (SnippleDatabase::ReadText(rows, "hotkey") == pressed)
-        {
-            text = SnippleDatabase::ReadText(rows, "template");
-            return true;
-        }
-    }
-    return false;
-}
 
 void VelquorFrm::RegisterShowHotkey(bool unregister)
 {
@@ -62,7 +37,11 @@ void VelquorFrm::RegisterShowHotkey(bool unregister)
 
 void VelquorFrm::OnShowHotkey(wxKeyEvent& WXUNUSED(event))
 {
-    Show(!IsShownOnScreen());
+    // A minimised window counts as one out of sight: it comes back.
+    if (IsShownOnScreen() && !IsIconized())
+        Show(false);
+    else
+        ShowRestored();
 }
 
 void VelquorFrm::OnSnippleHotkey(wxKeyEvent& event)
@@ -89,10 +68,10 @@ void VelquorFrm::OnSnippleHotkey(wxKeyEvent& event)
     }
     g_hotkeyBusy = true;
 
-    SnippleDatabase* db = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
-    const wxString pressed = PressedHotkeyText(event);
+    SnippleDatabase* db = ActiveDatabase();
+    bool found = false;
     wxString text;
-    if (db && FindSnippleText(db, pressed, text))
+    if (db && db->FindSnippleTextByHotkey(PressedHotkeyText(event), &found, &text) && found)
     {
         // X11 applications take "\n" as the line end; a pasted "\r" stays
         // in the target as a character of its own.

@@ -1,6 +1,7 @@
 // The Snipple list page.
 #include "app/VelquorFrm.h"
 
+#include "app/Utf8TextDataObject.h"
 #include "editor/SnippleEditorDlg.h"
 #include "platform/ControlBuilders.h"
 #include "platform/SortedComboBox.h"
@@ -119,7 +120,7 @@ void VelquorFrm::CopyToClipboard(const wxString& text)
 {
     if (!wxTheClipboard->Open())
         return;
-    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->SetData(new Utf8TextDataObject(text));
     wxTheClipboard->Close();
 }
 

@@ -78,6 +78,16 @@ std::vector<wxColour> NoteColours(const std::vector<StoredNote>& notes)
     return colours;
 }
 
+// Text on a page keeps the background it was typed or set on; it takes the
+// new colour too, so no strips of the old one are left behind it.
+void PaintNotesPage(wxTextCtrl* page, const wxColour& colour)
+{
+    page->SetBackgroundColour(colour);
+    if (colour.IsOk())
+        page->SetStyle(0, page->GetLastPosition(), wxTextAttr(wxNullColour, colour));
+    page->Refresh(true);
+}
+
 wxStaticLine* CreateNotesLine(wxWindow* parent, wxWindowID id, const wxPoint& pos)
 {
     return new wxStaticLine(parent, id, pos, wxSize(-1, 20), wxLI_VERTICAL, "staticLine");
@@ -179,8 +189,7 @@ void VelquorFrm::ShowStoredNotes(const std::vector<StoredNote>& notes)
     {
         const int note = m_notesRows.NoteOfPage(page);
         g_notesPages[page]->SetValue(note >= 0 ? notes[note].text : wxString());
-        g_notesPages[page]->SetBackgroundColour(note >= 0 ? colours[note] : *wxWHITE);
-        g_notesPages[page]->Refresh(true);
+        PaintNotesPage(g_notesPages[page], note >= 0 ? colours[note] : *wxWHITE);
     }
 }
 
@@ -222,17 +231,25 @@ void VelquorFrm::WxBitmapButtonSaveClick(wxCommandEvent& WXUNUSED(event))
 
     // One commit for all pages; a failed page has shown its own box.
     db->BeginTransaction();
+    bool addedRows = false;
     for (int page = 0; page < 26; ++page)
     {
         const wxString text = g_notesPages[page]->GetValue();
         const wxString colour =
             g_notesPages[page]->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX);
         if (m_notesRows.HasRow(page))
+        {
             db->UpdateNoteRow(m_notesRows.RowOfPage(page), text, colour);
+        }
         else
+        {
             db->InsertNoteInBracket(m_notesRows.UidForNewRow(page), text, colour);
+            addedRows = true;
+        }
     }
     db->CommitTransaction();
+    if (!addedRows)
+        return;
 
     // The rows just made, or none if the commit failed: read which rows
     // there are, so the next Save All neither doubles nor loses a page.
@@ -271,9 +288,7 @@ void VelquorFrm::WxBitmapButtonColourMyNotesClick(wxCommandEvent& WXUNUSED(event
     // The dialog keeps the colour last confirmed in it, not the page's.
     if (WxColourDialog1->ShowModal() != wxID_OK)
         return;
-    wxTextCtrl* page = CurrentNotesPage();
-    page->SetBackgroundColour(WxColourDialog1->GetColourData().GetColour());
-    page->Refresh(true);
+    PaintNotesPage(CurrentNotesPage(), WxColourDialog1->GetColourData().GetColour());
 }
 
 void VelquorFrm::OnNotesUrl(wxTextUrlEvent& event)

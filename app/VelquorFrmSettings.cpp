@@ -190,6 +190,9 @@ void VelquorFrm::ApplySettingsBoxes()
     WxCheckBoxActivateNotesURL->SetValue(ReadEnableNotesURL());
     WxCheckBoxMinimiseOnStartup->SetValue(ReadStartMinimized());
     WxCheckBoxStayOnTop->SetValue(ReadShowOnTop());
+    // Created on top; a stored "off" takes that back before the first show.
+    if (!WxCheckBoxStayOnTop->GetValue())
+        ApplyStayOnTop(false);
 }
 
 void VelquorFrm::SetTransparencySelection(int alpha)
@@ -229,14 +232,19 @@ void VelquorFrm::WxCheckBoxMinimiseOnStartupClick(wxCommandEvent& event)
 
 // The window manager moves the window above the others, or back among them,
 // as soon as the style changes.
-void VelquorFrm::WxCheckBoxStayOnTopClick(wxCommandEvent& event)
+void VelquorFrm::ApplyStayOnTop(bool onTop)
 {
     long style = GetWindowStyleFlag();
-    if (event.GetInt())
+    if (onTop)
         style |= wxSTAY_ON_TOP;
     else
         style &= ~wxSTAY_ON_TOP;
     SetWindowStyleFlag(style);
+}
+
+void VelquorFrm::WxCheckBoxStayOnTopClick(wxCommandEvent& event)
+{
+    ApplyStayOnTop(event.GetInt());
     WriteShowOnTop(event.GetInt());
 }
 

@@ -11,12 +11,14 @@
 #include "platform/X11Backend.h"
 #include "shared/ArchiveImage.h"
 #include "shared/wxResourceManager.h"
+#include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/wxsqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,11 +42,14 @@ struct Stats
     double median, p95, max;
 };
 
-Stats Measure(int runs, const std::function<void()>& work)
+// prepare runs before each timed run of work, outside its time.
+Stats Measure(
+    int runs, const std::function<void()>& work, const std::function<void()>& prepare = [] {})
 {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i)
     {
+        prepare();
         const auto start = std::chrono::steady_clock::now();
         work();
         ms.push_back(
@@ -72,7 +77,35 @@ wxKeyEvent HotkeyEvent(const wxString& text)
     return event;
 }
 
-void MeasureHandler(VelquorFrm* frame, int snipples)
+bool FindsText(const wxString& pressed)
+{
+    bool found = false;
+    wxString text;
+    return ActiveDatabase()->FindSnippleTextByHotkey(pressed, &found, &text) && found;
+}
+
+void TouchAsAnotherProgram(const wxString& path)
+{
+    wxSQLite3Database other;
+    other.Open(path);
+    other.ExecuteUpdate("UPDATE SNIPPLE SET lastmodified = random() WHERE uid = 1");
+    other.Close();
+}
+
+void MeasureEmptyLibrary(VelquorFrm* frame)
+{
+    const int runs = 200;
+    const wxString none = BenchHotkeyText(kBenchHotkeyTexts - 1);
+    Print("OnSnippleHotkey, empty library", runs,
+          Measure(runs,
+                  [&]
+                  {
+                      wxKeyEvent event = HotkeyEvent(none);
+                      frame->OnSnippleHotkey(event);
+                  }));
+}
+
+void MeasureHandler(VelquorFrm* frame, int snipples, const wxString& path)
 {
     const int runs = 200;
     // The last hotkey row is the last row: a walk would pass every row.
@@ -94,19 +127,25 @@ void MeasureHandler(VelquorFrm* frame, int snipples)
           Measure(runs,
                   [&]
                   {
-                      auto* db =
-                          static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
-                      wxString text;
-                      if (!VelquorFrm::FindSnippleText(db, last, text))
+                      if (!FindsText(last))
                           fprintf(stderr, "the last row's hotkey finds nothing\n");
                   }));
+    // Another program's write makes the next press read the hotkeys anew.
+    Print(wxString::Format("hotkey lookup, %d rows, first after a change", snipples), 20,
+          Measure(
+              20,
+              [&]
+              {
+                  if (!FindsText(last))
+                      fprintf(stderr, "the last row's hotkey finds nothing\n");
+              },
+              [&] { TouchAsAnotherProgram(path); }));
 }
 
 void PublishLibrary(const wxString& path)
 {
-    SnippleDatabase* previous =
-        static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
-    wxResourceManager::Set("SQLDATABASE", new SnippleDatabase(path));
+    SnippleDatabase* previous = ActiveDatabase();
+    PublishDatabase(new SnippleDatabase(path));
     delete previous;
 }
 } // namespace
@@ -141,6 +180,7 @@ int main(int argc, char** argv)
     key.Create();
     key.SetValue("VqdFile", wxString("bench.vqd"));
     VelquorFrm* frame = new VelquorFrm(nullptr);
+    MeasureEmptyLibrary(frame);
 
     for (const int snipples : {1000, 10000, 100000})
     {
@@ -153,7 +193,7 @@ int main(int argc, char** argv)
         if (frame->WxListCtrlVelquor->GetItemCount() != snipples)
             fprintf(stderr, "the list shows %d rows\n", frame->WxListCtrlVelquor->GetItemCount());
         if (snipples >= 10000)
-            MeasureHandler(frame, snipples);
+            MeasureHandler(frame, snipples, path);
     }
 
     frame->Destroy();

@@ -101,29 +101,21 @@ void FindSnippleByHotkeyOfTheLastRow(benchmark::State& state)
 }
 BENCHMARK(FindSnippleByHotkeyOfTheLastRow)->Unit(benchmark::kMillisecond);
 
-// What a hotkey press asks of the store: the rows that can carry the text.
-void SelectSnipplesWithHotkeyOfTheLastRow(benchmark::State& state)
+// What a hotkey press asks of the store: the text of the last row's hotkey.
+void FindSnippleTextByHotkeyOfTheLastRow(benchmark::State& state)
 {
     SnippleDatabase& db = g_library->Db();
     const wxString pressed = "Shift+Ctrl+Alt+Z";
     for (auto _ : state)
     {
-        wxSQLite3ResultSet rows;
-        db.SelectSnipplesWithHotkey(pressed, rows);
-        long uid = 0;
-        while (db.NextSnippleRow(rows))
-        {
-            if (SnippleDatabase::ReadText(rows, "hotkey") == pressed)
-            {
-                uid = rows.GetInt("uid", 0);
-                break;
-            }
-        }
-        if (uid != kSnipples)
+        bool found = false;
+        wxString text;
+        db.FindSnippleTextByHotkey(pressed, &found, &text);
+        if (!found || !text.StartsWith(wxString::Format("Dear %d,", kSnipples)))
             state.SkipWithError("last row not found");
     }
 }
-BENCHMARK(SelectSnipplesWithHotkeyOfTheLastRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindSnippleTextByHotkeyOfTheLastRow)->Unit(benchmark::kMillisecond);
 
 void SaveAllOfTheNotes(benchmark::State& state)
 {

@@ -2,7 +2,8 @@
 // the store.
 #include "editor/SnippleEditorDlg.h"
 
-#include "shared/wxResourceManager.h"
+#include "shared/wxHotkey.h"
+#include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/intl.h>
@@ -41,7 +42,7 @@ const char* const kShowHideHotkey = "Alt+Q";
 
 void SnippleEditorDlg::WxBitmapButtonSaveSnippleClick(wxCommandEvent&)
 {
-    auto* database = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+    SnippleDatabase* database = ActiveDatabase();
 
     wxString title = WxEditSnippleTitle->GetValue();
     title.Trim(true);
@@ -92,14 +93,14 @@ bool SnippleEditorDlg::CheckTitleLength(const wxString& title)
 
 wxString SnippleEditorDlg::HotkeyFromControls() const
 {
-    wxString hotkey;
+    int modifiers = 0;
     if (WxCheckBoxShiftHotkey->GetValue())
-        hotkey += "Shift+";
+        modifiers |= wxMOD_SHIFT;
     if (WxCheckBoxCtrlHotkey->GetValue())
-        hotkey += "Ctrl+";
+        modifiers |= wxMOD_CONTROL;
     if (WxCheckBoxAltHotkey->GetValue())
-        hotkey += "Alt+";
-    return hotkey + WxComboBoxHotkeyList->GetValue();
+        modifiers |= wxMOD_ALT;
+    return wxHotkey::HotkeyText(modifiers, WxComboBoxHotkeyList->GetValue());
 }
 
 bool SnippleEditorDlg::ConfirmHotkeyWithoutKey()

@@ -1,6 +1,7 @@
 // Any text as a stored hotkey: what gets registered (modifier flags and the
 // key's character) must, pressed, rebuild the same text whenever the text is
-// well formed, and must never take a modifier name or a '+' for the key.
+// well formed, and must never take a modifier name or a '+' for the key; the
+// text a press rebuilds must read as the registered combination again.
 #include "FuzzLibrary.h"
 
 #include "shared/wxHotkey.h"
@@ -13,22 +14,6 @@ namespace
 bool IsKeyCharacter(wxUniChar c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// "Shift+", "Ctrl+", "Alt+" for the flags in this order, then the key, as a
-// press of the registered combination is turned into text.
-wxString PressedText(int modifiers, int keycode)
-{
-    wxString text;
-    if (modifiers & wxMOD_SHIFT)
-        text += "Shift+";
-    if (modifiers & wxMOD_CONTROL)
-        text += "Ctrl+";
-    if (modifiers & wxMOD_ALT)
-        text += "Alt+";
-    if (keycode != 0)
-        text += wxUniChar(keycode);
-    return text;
 }
 
 // The modifiers in their order, each at most once, then at most one key.
@@ -66,8 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (key.Contains("+") || key == "Shift" || key == "Ctrl" || key == "Alt")
         Fail("a separator or modifier taken as the key", text);
 
+    // A press of the registered combination is turned back into text.
     const int keycode = key.empty() ? 0 : static_cast<int>(key[0].GetValue());
-    if (IsWellFormed(text) && PressedText(modifiers, keycode) != text)
+    const wxString pressedKey = keycode == 0 ? wxString() : wxString(wxUniChar(keycode));
+    const wxString pressed = wxHotkey::HotkeyText(modifiers, pressedKey);
+    if (IsWellFormed(text) && pressed != text)
         Fail("the registered combination differs from the text", text);
+    if (hotkeys.GetHotkeyModifiers(pressed) != modifiers ||
+        hotkeys.GetHotkeyKey(pressed) != pressedKey)
+        Fail("the pressed text does not read as the registered combination", text);
     return 0;
 }

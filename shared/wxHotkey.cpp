@@ -137,3 +137,15 @@ int wxHotkey::GetHotkeyModifiers(const wxString& hotkey)
         flags |= ModifierFlag(tokens.GetNextToken());
     return flags;
 }
+
+wxString wxHotkey::HotkeyText(int modifiers, const wxString& key)
+{
+    wxString text;
+    if (modifiers & wxMOD_SHIFT)
+        text += "Shift+";
+    if (modifiers & wxMOD_CONTROL)
+        text += "Ctrl+";
+    if (modifiers & wxMOD_ALT)
+        text += "Alt+";
+    return text + key;
+}

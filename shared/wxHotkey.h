@@ -36,6 +36,10 @@ public:
     // this order for the modifiers it holds, then at most one key "A" to "Z"
     // or "0" to "9". Any other text is logged and must register no grab.
     bool IsRegistrableHotkey(const wxString& hotkey);
+    // The hotkey text of a combination: "Shift+", "Ctrl+" and "Alt+" for the
+    // flags it holds, in this order, then the key. What the editor stores is
+    // what a press of that combination rebuilds.
+    static wxString HotkeyText(int modifiers, const wxString& key);
 
     static int ms_nextId;
     static wxArrayHotKeyInfo ms_hotkeys;

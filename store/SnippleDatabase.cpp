@@ -102,34 +102,64 @@ bool SchemaHoldsForeignCode(const wxString& path)
     return found;
 }
 
-// Valid UTF-8 sequences are kept; every other byte stands for itself.
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the UTF-8 sequence at bytes that names one Unicode scalar
+// value, 0 when there is none. Overlong three- and four-byte forms count, as
+// they always have here; surrogates and code points past U+10FFFF do not.
+size_t SequenceLength(const unsigned char* bytes, size_t available, wxUint32* code)
+{
+    const unsigned char lead = bytes[0];
+    const size_t length = lead < 0x80                    ? 1
+                          : lead >= 0xC2 && lead <= 0xDF ? 2
+                          : (lead >> 4) == 0xE           ? 3
+                          : (lead >> 3) == 0x1E          ? 4
+                                                         : 0;
+    if (length == 0 || available < length)
+        return 0;
+    wxUint32 value = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i)
+    {
+        if (!IsContinuation(bytes[i]))
+            return 0;
+        value = (value << 6) | (bytes[i] & 0x3F);
+    }
+    if (!IsUnicodeScalar(wxUniChar(value)))
+        return 0;
+    *code = value;
+    return length;
+}
+
+// Valid UTF-8 sequences are kept; every other byte stands for itself, as the
+// Latin-1 character of its value. One pass, straight into the text's buffer.
 wxString DecodeLeniently(const unsigned char* bytes, size_t length)
 {
     wxString text;
-    size_t i = 0;
-    while (i < length)
     {
-        const unsigned char lead = bytes[i];
-        const size_t size = lead < 0x80           ? 1
-                            : (lead >> 5) == 0x6  ? 2
-                            : (lead >> 4) == 0xE  ? 3
-                            : (lead >> 3) == 0x1E ? 4
-                                                  : 0;
-        if (size > 1 && i + size <= length)
+        wxStringBufferLength buffer(text, length);
+        wxChar* out = buffer;
+        size_t written = 0;
+        for (size_t i = 0; i < length;)
         {
-            const wxString decoded =
-                wxString::FromUTF8(reinterpret_cast<const char*>(bytes + i), size);
-            if (decoded.length() == 1 && IsUnicodeScalar(decoded[0]))
-            {
-                text += decoded;
-                i += size;
-                continue;
-            }
+            wxUint32 code = bytes[i];
+            const size_t used = SequenceLength(bytes + i, length - i, &code);
+            out[written++] = wxChar(code);
+            i += used ? used : 1;
         }
-        text += wxUniChar(int(lead)); // the code point, not a locale byte
-        ++i;
+        buffer.SetLength(written);
     }
     return text;
+}
+
+// The column by name or by index.
+template <typename Column> wxString ReadColumnText(wxSQLite3ResultSet& rows, Column column)
+{
+    int length = 0;
+    const unsigned char* bytes = rows.GetBlob(column, length);
+    return bytes && length > 0 ? DecodeLeniently(bytes, size_t(length)) : wxString();
 }
 } // namespace
 
@@ -440,14 +470,12 @@ bool SnippleDatabase::NextNoteRow(wxSQLite3ResultSet& rows, bool* failed)
 
 wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, const char* column)
 {
-    int length = 0;
-    const unsigned char* bytes = rows.GetBlob(column, length);
-    if (!bytes || length <= 0)
-        return wxEmptyString;
-    const wxString text = wxString::FromUTF8(reinterpret_cast<const char*>(bytes), length);
-    if (!text.empty() && HoldsOnlyUnicode(text))
-        return text;
-    return DecodeLeniently(bytes, size_t(length));
+    return ReadColumnText(rows, wxString(column));
+}
+
+wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, int column)
+{
+    return ReadColumnText(rows, column);
 }
 
 bool SnippleDatabase::IsDatabaseFile(const wxString& path, bool emptyIsDatabase)
@@ -592,4 +620,94 @@ bool SnippleDatabase::SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3
                                    select.Bind(1, hotkey);
                                    rows = select.ExecuteQuery();
                                });
+}
+
+bool SnippleDatabase::FindSnippleTextByHotkey(const wxString& hotkey, bool* found, wxString* text)
+{
+    *found = false;
+    if (!m_db)
+        return false;
+    return FindThroughHotkeyIndex(hotkey, found, text) || ScanForHotkeyText(hotkey, found, text);
+}
+
+bool SnippleDatabase::ScanForHotkeyText(const wxString& hotkey, bool* found, wxString* text)
+{
+    wxSQLite3ResultSet rows;
+    if (!SelectSnipplesWithHotkey(hotkey, rows))
+        return false;
+    bool failed = false;
+    while (NextSnippleRow(rows, &failed))
+    {
+        if (ReadText(rows, "hotkey") == hotkey)
+        {
+            *text = ReadText(rows, "template");
+            *found = true;
+            break;
+        }
+    }
+    return !failed;
+}
+
+// The check of the stamp and the read of the row see one snapshot of the file.
+bool SnippleDatabase::FindThroughHotkeyIndex(const wxString& hotkey, bool* found, wxString* text)
+{
+    bool began = false;
+    try
+    {
+        m_db->Begin();
+        began = true;
+        const bool answered = ReadIndexedRow(hotkey, found, text);
+        m_db->Commit();
+        if (!answered)
+            m_hotkeyRows.Forget();
+        return answered;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // The scan answers instead, and reports if it fails too.
+        if (began)
+            RollbackIfOpen();
+        m_hotkeyRows.Forget();
+        *found = false;
+        return false;
+    }
+}
+
+bool SnippleDatabase::ReadIndexedRow(const wxString& hotkey, bool* found, wxString* text)
+{
+    const FileStamp stamp = CurrentStamp();
+    if (!m_hotkeyRows.IsCurrent(stamp))
+        IndexHotkeyRows(stamp);
+    wxLongLong rowid;
+    if (!m_hotkeyRows.Find(hotkey, &rowid))
+        return true; // no row carries the text
+    wxSQLite3Statement select =
+        m_db->PrepareStatement("SELECT template, hotkey FROM SNIPPLE WHERE rowid = ?;");
+    select.Bind(1, rowid);
+    wxSQLite3ResultSet row = select.ExecuteQuery();
+    if (row.Eof() || ReadText(row, 1) != hotkey)
+        return false;
+    *text = ReadText(row, 0);
+    *found = true;
+    return true;
+}
+
+// NOT INDEXED: the rows come in the table's own order, the list's, even where
+// another tool gave the file an index that covers the hotkey.
+void SnippleDatabase::IndexHotkeyRows(const FileStamp& stamp)
+{
+    m_hotkeyRows.Forget();
+    HotkeyRowIndex index(stamp);
+    wxSQLite3ResultSet rows =
+        m_db->ExecuteQuery("SELECT rowid, hotkey FROM SNIPPLE NOT INDEXED WHERE hotkey <> '';");
+    while (rows.NextRow())
+        index.Add(ReadText(rows, 1), rows.GetInt64(0));
+    m_hotkeyRows = std::move(index);
+}
+
+FileStamp SnippleDatabase::CurrentStamp()
+{
+    wxSQLite3ResultSet row =
+        m_db->ExecuteQuery("SELECT data_version, total_changes() FROM pragma_data_version;");
+    return {row.GetInt(0), row.GetInt(1)};
 }

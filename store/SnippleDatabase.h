@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/HotkeyRowIndex.h"
+
 #include <wx/string.h>
 
 class wxSQLite3Database;
@@ -56,15 +58,16 @@ public:
     // A text column of the current row as another tool may have written it:
     // bytes that are not UTF-8 read as the Latin-1 characters of their value.
     static wxString ReadText(wxSQLite3ResultSet& rows, const char* column);
+    static wxString ReadText(wxSQLite3ResultSet& rows, int column);
     // True when the file starts with SQLite's header and its schema holds no
     // trigger and no view named like one of the two tables; an empty file,
     // which SQLite takes as a new database, counts only when emptyIsDatabase.
     static bool IsDatabaseFile(const wxString& path, bool emptyIsDatabase);
 
-    // Hotkey lookup: the rows, in the list's order, whose hotkey may read as the given
-    // text; the caller compares ReadText of "hotkey" as a walk of all rows
-    // would. A failure is shown as SelectSnipples' box.
-    bool SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows);
+    // The text of the first Snipple, in the list's order, whose hotkey reads
+    // exactly as the given text; *found tells whether there was one. A failure
+    // is shown as SelectSnipples' box and answers false.
+    bool FindSnippleTextByHotkey(const wxString& hotkey, bool* found, wxString* text);
 
     bool IsOpen() const { return m_db != nullptr; }
     const wxString& GetLastStatement() const { return m_sql; }
@@ -81,9 +84,21 @@ private:
     // Texts reach the engine only as bound values, never inside the statement.
     wxSQLite3Statement PrepareLastStatement();
     bool FindSnippleByColumn(const wxString& column, const wxString& value, bool* found, long* uid);
+    // The rows whose hotkey may read as the given text, in the list's order.
+    bool SelectSnipplesWithHotkey(const wxString& hotkey, wxSQLite3ResultSet& rows);
+    // Walks the rows SelectSnipplesWithHotkey gives: the answer of last resort.
+    bool ScanForHotkeyText(const wxString& hotkey, bool* found, wxString* text);
+    // Answers from the remembered first row of each hotkey; false when it
+    // cannot (the row no longer carries the text, the file's kind), and the
+    // scan must.
+    bool FindThroughHotkeyIndex(const wxString& hotkey, bool* found, wxString* text);
+    bool ReadIndexedRow(const wxString& hotkey, bool* found, wxString* text);
+    void IndexHotkeyRows(const FileStamp& stamp);
+    FileStamp CurrentStamp();
     void RollbackIfOpen();
     void KeepLibraryInCache();
 
     wxSQLite3Database* m_db;
     wxString m_sql;
+    HotkeyRowIndex m_hotkeyRows;
 };

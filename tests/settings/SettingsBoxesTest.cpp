@@ -78,7 +78,8 @@ TEST_F(SettingsBoxesTest, BoxesAtStartFollowTheStoredValuesAndAnyNonZeroIsOn)
         EXPECT_EQ(stored[i], StoredSetting(kSettings[i].value)) << "setting a box wrote";
     }
     EXPECT_FALSE(wxFileExists(RegistryKey::AutostartEntryPath("Velquor")));
-    EXPECT_TRUE(frame->HasFlag(wxSTAY_ON_TOP));
+    // ShowOnTop is stored off: the window starts off top as its box shows.
+    EXPECT_FALSE(frame->HasFlag(wxSTAY_ON_TOP));
 }
 
 TEST_F(SettingsBoxesTest, EachClickWritesOneOrZero)

@@ -16,13 +16,32 @@ namespace
 {
 using WindowSettingsTest = FrameFixture;
 
-TEST_F(WindowSettingsTest, StoredOffStillStartsOnTopAndTheBoxSwitchesItAtOnce)
+TEST_F(WindowSettingsTest, StartsOnTopWhenTheSettingIsOnOrMissing)
+{
+    for (long stored : {-1L, 1L})
+    {
+        SCOPED_TRACE(stored);
+        if (stored >= 0)
+            StoreSetting("ShowOnTop", stored);
+        VelquorFrm* frame = CreateFrame();
+        ShowAndWait(frame);
+        EXPECT_TRUE(frame->WxCheckBoxStayOnTop->GetValue());
+        EXPECT_TRUE(PumpUntil([&] { return xstate::IsKeptAbove(frame); }));
+        DestroyFrame();
+    }
+}
+
+TEST_F(WindowSettingsTest, StoredOffStartsNotOnTopAndTheBoxSwitchesItAtOnce)
 {
     StoreSetting("ShowOnTop", 0);
     VelquorFrm* frame = CreateFrame();
     ShowAndWait(frame);
     EXPECT_FALSE(frame->WxCheckBoxStayOnTop->GetValue());
-    EXPECT_TRUE(PumpUntil([&] { return xstate::IsKeptAbove(frame); }));
+    // Give the manager time to set the state, were it asked to.
+    PumpEvents(300);
+    EXPECT_FALSE(xstate::IsKeptAbove(frame));
+    EXPECT_FALSE(frame->HasFlag(wxSTAY_ON_TOP));
+    EXPECT_EQ(0, StoredSetting("ShowOnTop"));
 
     ClickCheckBox(frame->WxCheckBoxStayOnTop, true);
     PumpEvents(100);

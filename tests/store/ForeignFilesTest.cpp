@@ -35,6 +35,8 @@ TEST_F(StoreTest, BytesThatAreNotUtf8ReadAsTheirLatin1Characters)
         // a surrogate) are stray bytes too: they could never be saved again.
         {"CAST(X'F4A4939A' AS TEXT)", wxString::FromUTF8("\xC3\xB4\xC2\xA4\xC2\x93\xC2\x9A")},
         {"CAST(X'EDA080' AS TEXT)", wxString::FromUTF8("\xC3\xAD\xC2\xA0\xC2\x80")},
+        // A two-byte overlong form and a sequence cut short by the end.
+        {"CAST(X'C080E282' AS TEXT)", wxString::FromUTF8("\xC3\x80\xC2\x80\xC3\xA2\xC2\x82")},
         {"NULL", ""},
     };
     for (const Case& c : cases)
@@ -53,6 +55,8 @@ TEST_F(StoreTest, BytesThatAreNotUtf8ReadAsTheirLatin1Characters)
         ASSERT_TRUE(db->SelectSnipples(rows));
         ASSERT_TRUE(db->NextSnippleRow(rows));
         for (const char* column : {"title", "template", "hotkey"})
+            EXPECT_EQ(c.shown, SnippleDatabase::ReadText(rows, column)) << column;
+        for (int column = 1; column <= 3; ++column) // after uid, in the statement's order
             EXPECT_EQ(c.shown, SnippleDatabase::ReadText(rows, column)) << column;
 
         wxString title, hotkey, text, note, colour;

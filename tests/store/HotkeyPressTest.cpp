@@ -9,6 +9,7 @@
 #include "app/VelquorFrm.h"
 #include "platform/GlobalHotkeys.h"
 #include "platform/PasteGate.h"
+#include "store/SnippleDatabase.h"
 
 #include <gtest/gtest.h>
 #include <wx/wxsqlite3.h>
@@ -61,5 +62,29 @@ TEST_F(HotkeyPress, ADuplicateHotkeyPastesTheRowTheListShowsFirst)
 
     Press(wxMOD_CONTROL | wxMOD_ALT, '2');
     EXPECT_EQ("text of five", ClipboardText());
+}
+
+// The clipboard serves bytes made once from the text; every character must
+// survive that, in a text as large as a long letter.
+TEST_F(HotkeyPress, ALargeTextBeyondAsciiReachesTheClipboardWhole)
+{
+    wxString large;
+    while (large.length() < 100000)
+        large += wxString::FromUTF8("Gr\xC3\xBC\xC3\x9F"
+                                    "e \xE2\x82\xAC \xF0\x9F\x99\x82 line\n");
+    {
+        SnippleDatabase db(ActiveFilePath());
+        ASSERT_TRUE(db.InsertSnipple("Small", "Alt+1", wxString::FromUTF8("\xC3\xA9")));
+        ASSERT_TRUE(db.InsertSnipple("Large", "Alt+2", large));
+    }
+    CreateFrame();
+
+    Press(wxMOD_ALT, '1');
+    EXPECT_EQ(wxString::FromUTF8("\xC3\xA9"), ClipboardText());
+    PumpUntil([] { return !platform::PasteGate::MustWait(); }, 1000);
+    Press(wxMOD_ALT, '2');
+    const wxString pasted = ClipboardText();
+    EXPECT_EQ(large.length(), pasted.length());
+    EXPECT_TRUE(pasted == large);
 }
 } // namespace

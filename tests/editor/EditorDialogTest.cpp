@@ -106,6 +106,24 @@ TEST(EditorLayout, ControlsCarryTheirIdsNamesLabelsAndTooltips)
     PumpEvents();
 }
 
+TEST(EditorLayout, HotkeyBoxesShowTheirWholeLabels)
+{
+    auto* dialog = new SnippleEditorDlg(nullptr);
+    dialog->Show();
+    PumpEvents(50);
+    for (wxCheckBox* box :
+         {dialog->WxCheckBoxShiftHotkey, dialog->WxCheckBoxCtrlHotkey, dialog->WxCheckBoxAltHotkey})
+    {
+        SCOPED_TRACE(box->GetName());
+        const wxSize shown = box->GetSize();
+        const wxSize needed = box->GetBestSize();
+        EXPECT_GE(shown.x, needed.x);
+        EXPECT_GE(shown.y, needed.y);
+    }
+    dialog->Destroy();
+    PumpEvents();
+}
+
 class EditorDialogTest : public testing::Test
 {
 protected:

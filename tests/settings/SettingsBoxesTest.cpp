@@ -35,6 +35,24 @@ const Setting kSettings[] = {
      &VelquorFrm::ReadEnableNotesURL},
 };
 
+// The sizes the boxes are made with are too small for GTK's check marks.
+TEST_F(SettingsBoxesTest, EveryBoxShowsItsWholeLabel)
+{
+    VelquorFrm* frame = CreateFrame();
+    frame->Show();
+    frame->WxAuiNotebook1->SetSelection(2);
+    PumpEvents(100);
+    for (const Setting& setting : kSettings)
+    {
+        wxCheckBox* box = frame->*setting.box;
+        SCOPED_TRACE(box->GetName());
+        const wxSize shown = box->GetSize();
+        const wxSize needed = box->GetBestSize();
+        EXPECT_GE(shown.x, needed.x);
+        EXPECT_GE(shown.y, needed.y);
+    }
+}
+
 TEST_F(SettingsBoxesTest, FirstRunShowsTheDefaultsAndWritesNothing)
 {
     VelquorFrm* frame = CreateFrame();

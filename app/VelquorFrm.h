@@ -81,7 +81,6 @@ public:
     void ReleaseModifierKeys();
     void SendPasteKeys();
     // Notes (VelquorFrmNotes.cpp)
-    void CreateNotesPages();
     void LoadNotes();
     // The note page the notes notebook shows as current; m_notesPage follows.
     wxTextCtrl* CurrentNotesPage();
@@ -97,7 +96,6 @@ public:
     // About page and pictures (VelquorFrmAbout.cpp, VelquorFrmPictures.cpp)
     void LoadSupportInfo();
     void FillAboutPage();
-    void LoadImages();
 
     // Frame (VelquorFrm.cpp)
     // Shows the window, out of the window manager's minimised state too, and
@@ -316,6 +314,10 @@ private:
     void CreateTransparencyRow();
     void CreateUpdatesGroup();
     void CreateAboutPage();
+    // The pictures, and the controls that are made after them: the 26 note
+    // pages and the list's columns.
+    void LoadImages();
+    void CreateNotesPages();
     void ApplySettingsBoxes();
     // The export and import dialogs differ only in their style.
     wxFileDialog* MakeDatabaseFileDialog(long style);

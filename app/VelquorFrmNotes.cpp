@@ -4,6 +4,7 @@
 #include "app/BrowserLauncher.h"
 #include "app/NotesPrinting.h"
 #include "app/NotesPrintout.h"
+#include "platform/ControlBuilders.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
@@ -14,15 +15,6 @@
 
 namespace
 {
-wxBitmapButton* CreateNotesButton(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                  const wxString& name, const wxString& tip)
-{
-    auto* button = new wxBitmapButton(parent, id, wxNullBitmap, pos, wxSize(32, 32), wxBU_AUTODRAW,
-                                      wxDefaultValidator, name);
-    button->SetToolTip(tip);
-    return button;
-}
-
 // A page's place in g_notesPages is its letter, whatever place its tab has
 // now; -1 for a window that is no note page.
 int NotesPageIndex(const wxWindow* window)
@@ -87,55 +79,33 @@ void PaintNotesPage(wxTextCtrl* page, const wxColour& colour)
         page->SetStyle(0, page->GetLastPosition(), wxTextAttr(wxNullColour, colour));
     page->Refresh(true);
 }
-
-wxStaticLine* CreateNotesLine(wxWindow* parent, wxWindowID id, const wxPoint& pos)
-{
-    return new wxStaticLine(parent, id, pos, wxSize(-1, 20), wxLI_VERTICAL, "staticLine");
-}
 } // namespace
 
 void VelquorFrm::CreateNotesPage()
 {
-    WxPanelNotes = new wxPanel(WxAuiNotebook1, ID_WXPANELNOTES, wxPoint(10, 6), wxSize(334, 372),
-                               wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
-    WxAuiNotebook1->AddPage(WxPanelNotes, "Notes", false);
-
-    m_notesPageSizer = new wxBoxSizer(wxVERTICAL);
-    WxPanelNotes->SetSizer(m_notesPageSizer);
-    WxPanelNotes->SetAutoLayout(true);
+    WxPanelNotes = platform::AddPanelPage(WxAuiNotebook1, ID_WXPANELNOTES, wxPoint(10, 6),
+                                          wxSize(334, 372), "Notes");
+    m_notesPageSizer = platform::SetVerticalSizer(WxPanelNotes);
 
     m_notesButtonSizer = new wxBoxSizer(wxHORIZONTAL);
     m_notesPageSizer->Add(m_notesButtonSizer, 0, wxALIGN_RIGHT | wxALL, 2);
-
-    WxBitmapButtonColourMyNotes =
-        CreateNotesButton(WxPanelNotes, ID_WXBITMAPBUTTONCOLOURMYNOTES, wxPoint(1, 1),
-                          "WxBitmapButtonColourMyNotes", "Page Colour");
-    m_notesButtonSizer->Add(WxBitmapButtonColourMyNotes, 0, wxALIGN_CENTER | wxALL, 1);
-
+    const auto addButton =
+        [this](wxWindowID id, const wxPoint& pos, const wxString& name, const wxString& tip)
+    { return platform::AddPictureButton(WxPanelNotes, m_notesButtonSizer, id, pos, name, tip, 1); };
+    const auto addLine = [this](wxWindowID id, const wxPoint& pos)
+    { return platform::AddVerticalLine(WxPanelNotes, m_notesButtonSizer, id, pos, 20, 5); };
+    WxBitmapButtonColourMyNotes = addButton(ID_WXBITMAPBUTTONCOLOURMYNOTES, wxPoint(1, 1),
+                                            "WxBitmapButtonColourMyNotes", "Page Colour");
     WxBitmapButtonNotesPrint =
-        CreateNotesButton(WxPanelNotes, ID_WXBITMAPBUTTONNOTESPRINT, wxPoint(35, 1),
-                          "WxBitmapButtonNotesPrint", "Print");
-    m_notesButtonSizer->Add(WxBitmapButtonNotesPrint, 0, wxALIGN_CENTER | wxALL, 1);
-
-    WxStaticLineNotes1 = CreateNotesLine(WxPanelNotes, ID_WXSTATICLINENOTES1, wxPoint(73, 7));
-    m_notesButtonSizer->Add(WxStaticLineNotes1, 0, wxALIGN_CENTER | wxALL, 5);
-
-    WxBitmapButtonCopyMyNotes =
-        CreateNotesButton(WxPanelNotes, ID_WXBITMAPBUTTONCOPYMYNOTES, wxPoint(82, 1),
-                          "WxBitmapButtonCopyMyNotes", "Copy All");
-    m_notesButtonSizer->Add(WxBitmapButtonCopyMyNotes, 0, wxALIGN_CENTER | wxALL, 1);
-
-    WxBitmapButtonClearMyNotes =
-        CreateNotesButton(WxPanelNotes, ID_WXBITMAPBUTTONCLEARMYNOTES, wxPoint(116, 1),
-                          "WxBitmapButtonClearMyNotes", "Clear All");
-    m_notesButtonSizer->Add(WxBitmapButtonClearMyNotes, 0, wxALIGN_CENTER | wxALL, 1);
-
-    WxStaticLineNotes2 = CreateNotesLine(WxPanelNotes, ID_WXSTATICLINENOTES2, wxPoint(154, 7));
-    m_notesButtonSizer->Add(WxStaticLineNotes2, 0, wxALIGN_CENTER | wxALL, 5);
-
-    WxBitmapButtonSave = CreateNotesButton(WxPanelNotes, ID_WXBITMAPBUTTONSAVE, wxPoint(163, 1),
-                                           "WxBitmapButtonSave", "Save All");
-    m_notesButtonSizer->Add(WxBitmapButtonSave, 0, wxALIGN_CENTER | wxALL, 1);
+        addButton(ID_WXBITMAPBUTTONNOTESPRINT, wxPoint(35, 1), "WxBitmapButtonNotesPrint", "Print");
+    WxStaticLineNotes1 = addLine(ID_WXSTATICLINENOTES1, wxPoint(73, 7));
+    WxBitmapButtonCopyMyNotes = addButton(ID_WXBITMAPBUTTONCOPYMYNOTES, wxPoint(82, 1),
+                                          "WxBitmapButtonCopyMyNotes", "Copy All");
+    WxBitmapButtonClearMyNotes = addButton(ID_WXBITMAPBUTTONCLEARMYNOTES, wxPoint(116, 1),
+                                           "WxBitmapButtonClearMyNotes", "Clear All");
+    WxStaticLineNotes2 = addLine(ID_WXSTATICLINENOTES2, wxPoint(154, 7));
+    WxBitmapButtonSave =
+        addButton(ID_WXBITMAPBUTTONSAVE, wxPoint(163, 1), "WxBitmapButtonSave", "Save All");
 
     WxAuiNotebookNotes = new wxAuiNotebook(
         WxPanelNotes, ID_WXAUINOTEBOOKNOTES, wxPoint(5, 43), wxSize(266, 237),

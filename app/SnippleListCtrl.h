@@ -2,6 +2,7 @@
 
 #include <wx/listctrl.h>
 
+#include <string>
 #include <vector>
 
 struct SnippleListRow
@@ -41,6 +42,7 @@ private:
     int OnGetItemImage(long item) const override;
     wxItemAttr* OnGetItemAttr(long item) const override;
     bool IsRow(long row) const;
+    void FoldTitles();
 
     void OnSelectionChanging(wxListEvent& event);
     void ReportRangeEnd();
@@ -48,6 +50,10 @@ private:
     void SendSelected(long row);
 
     std::vector<SnippleListRow> m_rows;
+    // Every title folded to capitals, end to end, and where each begins (one
+    // more entry for the end): the lookup reads them in one sweep.
+    std::wstring m_foldedTitles;
+    std::vector<size_t> m_foldedStarts{0};
     long m_highlighted = -1;
     // Handed out by OnGetItemAttr, which the control only reads.
     mutable wxItemAttr m_even, m_odd, m_lit;

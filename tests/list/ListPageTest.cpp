@@ -166,8 +166,14 @@ TEST_F(ListPage, EmptyTableGivesEmptyListAndNoHotkeys)
 
 TEST_F(ListPage, LookupHighlightsTheFirstTitleThatBeginsWithTheTextIgnoringCase)
 {
-    VelquorFrm* frame = CreateFrameWith(
-        {{"Alpha", "", "a"}, {"beta one", "", "b"}, {"Beta two", "", "c"}, {"Gamma", "", "d"}});
+    VelquorFrm* frame = CreateFrameWith({{"Alpha", "", "a"},
+                                         {"beta one", "", "b"},
+                                         {"Beta two", "", "c"},
+                                         {"Gamma", "", "d"},
+                                         {"", "", "e"},
+                                         {"Del", "", "f"},
+                                         {L"\u00dcnd so", "", "g"},
+                                         {"Delta", "", "h"}});
     wxListCtrl* list = frame->WxListCtrlVelquor;
     // Shown, so that the colours drawn are checked as well.
     frame->Show();
@@ -178,7 +184,12 @@ TEST_F(ListPage, LookupHighlightsTheFirstTitleThatBeginsWithTheTextIgnoringCase)
     ExpectAlternatingColours(list, 2);
     Lookup(frame, "gam");
     ExpectAlternatingColours(list, 3);
-    Lookup(frame, "delta");
+    // A title shorter than the text, or empty, does not begin with it.
+    Lookup(frame, "delt");
+    ExpectAlternatingColours(list, 7);
+    Lookup(frame, L"\u00dcnd");
+    ExpectAlternatingColours(list, 6);
+    Lookup(frame, "epsilon");
     ExpectAlternatingColours(list);
     // No text lights no row.
     Lookup(frame, "");
@@ -303,6 +314,9 @@ TEST_F(ListPage, AReloadShowsTheRowsAnewWithNoneSelectedOrLit)
     EXPECT_EQ("address", list->GetItemText(0));
     EXPECT_EQ("Shift+Alt+Z", list->GetItemText(2, 1));
     ExpectAlternatingColours(list);
+    // The lookup finds the rows where they are now.
+    Lookup(frame, "ban");
+    ExpectAlternatingColours(list, 2);
     list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     EXPECT_EQ(4, frame->m_selectedUid);
 }

@@ -94,8 +94,9 @@ void VelquorFrm::LoadSnippleList()
         titles.reserve(size_t(m_snippleCount));
         while (db->NextSnippleRow(rows))
         {
-            SnippleListRow row = {rows.GetInt("uid", 0), SnippleDatabase::ReadText(rows, "title"),
-                                  SnippleDatabase::ReadText(rows, "hotkey")};
+            // By place in SelectSnipples' column list, not by name.
+            SnippleListRow row = {rows.GetInt(0, 0), SnippleDatabase::ReadText(rows, 1),
+                                  SnippleDatabase::ReadText(rows, 3)};
             const wxString& hotkey = row.hotkey;
             if (!hotkey.empty() && hotkeys.IsRegistrableHotkey(hotkey))
             {

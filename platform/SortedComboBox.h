@@ -18,7 +18,7 @@ public:
                    const wxString& name);
 
     // Lists the given items, sorted, in place of the ones there; the text
-    // stays. The items are sorted where they are, sparing a copy of them all.
-    void ReplaceItems(std::vector<wxString>& items);
+    // stays.
+    void ReplaceItems(const std::vector<wxString>& items);
 };
 } // namespace platform

@@ -384,16 +384,31 @@ bool SnippleDatabase::NextNoteRow(wxSQLite3ResultSet& rows, bool* failed)
     return NextRowOrReport(rows, kSelectNotesNumber, failed);
 }
 
-wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, const char* column)
+namespace
 {
-    int length = 0;
-    const unsigned char* bytes = rows.GetBlob(column, length);
+wxString DecodeStoredText(const unsigned char* bytes, int length)
+{
     if (!bytes || length <= 0)
         return wxEmptyString;
     const wxString text = wxString::FromUTF8(reinterpret_cast<const char*>(bytes), length);
     if (!text.empty() && HoldsOnlyUnicode(text))
         return text;
     return DecodeLeniently(bytes, size_t(length));
+}
+} // namespace
+
+wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, const char* column)
+{
+    int length = 0;
+    const unsigned char* bytes = rows.GetBlob(column, length);
+    return DecodeStoredText(bytes, length);
+}
+
+wxString SnippleDatabase::ReadText(wxSQLite3ResultSet& rows, int column)
+{
+    int length = 0;
+    const unsigned char* bytes = rows.GetBlob(column, length);
+    return DecodeStoredText(bytes, length);
 }
 
 bool SnippleDatabase::IsDatabaseFile(const wxString& path, bool emptyIsDatabase)

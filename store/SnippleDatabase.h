@@ -48,6 +48,7 @@ public:
     // A text column of the current row as another tool may have written it:
     // bytes that are not UTF-8 read as the Latin-1 characters of their value.
     static wxString ReadText(wxSQLite3ResultSet& rows, const char* column);
+    static wxString ReadText(wxSQLite3ResultSet& rows, int column);
     // True when the file starts with SQLite's header; an empty file, which
     // SQLite takes as a new database, counts only when emptyIsDatabase.
     static bool IsDatabaseFile(const wxString& path, bool emptyIsDatabase);

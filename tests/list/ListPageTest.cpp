@@ -132,6 +132,65 @@ TEST_F(ListPage, RowsCarryTitleHotkeyPictureAndUidInQueryOrder)
               ComboItems(frame->WxComboBoxLookup));
 }
 
+TEST_F(ListPage, LookupBoxSortsWithoutCaseAndKeepsEqualTitlesInListOrder)
+{
+    // The texts tell the equal titles apart in the list's order.
+    VelquorFrm* frame = CreateFrameWith({{"beta", "", "1"},
+                                         {"Alpha", "", "2"},
+                                         {"BETA", "", "3"},
+                                         {"_under", "", "4"},
+                                         {"alpha", "", "5"},
+                                         {"Beta", "", "6"},
+                                         {L"\u00c4hre", "", "7"},
+                                         {"Zulu", "", "8"},
+                                         {"al", "", "9"}});
+    // "_" lies between the capitals and the small letters: folded to small
+    // letters it comes first.
+    const std::vector<wxString> sorted = {"_under", "al",   "Alpha", "alpha",     "beta",
+                                          "BETA",   "Beta", "Zulu",  L"\u00c4hre"};
+    EXPECT_EQ(sorted, ComboItems(frame->WxComboBoxLookup));
+
+    // The drop-down shows as many entries; a refill replaces them.
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    auto* popup = static_cast<wxVListBoxComboPopup*>(frame->WxComboBoxLookup->GetPopupControl());
+    frame->WxComboBoxLookup->Popup();
+    PumpEvents(100);
+    EXPECT_EQ(sorted.size(), popup->wxVListBox::GetItemCount());
+    frame->WxComboBoxLookup->Dismiss();
+    ChangeFileAsAnotherProgram("DELETE FROM SNIPPLE WHERE uid > 2");
+    frame->LoadSnippleList();
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "beta"}), ComboItems(frame->WxComboBoxLookup));
+    EXPECT_EQ(2u, popup->wxVListBox::GetItemCount());
+}
+
+// The i-th of the 32 spellings of word in small letters and capitals.
+wxString Spelling(const char* word, int i)
+{
+    wxString spelled(word);
+    for (size_t c = 0; c < spelled.length(); ++c)
+        if (i & (1 << c))
+            spelled[c] = wxToupper(spelled[c]);
+    return spelled;
+}
+
+TEST_F(ListPage, LookupBoxKeepsManyTitlesThatDifferOnlyInCaseInListOrder)
+{
+    // Enough of them that a sort which is not stable moves them about; the
+    // spellings come in a scrambled order, two words interleaved.
+    const auto spelling = [](int i) { return Spelling(i % 2 ? "lemon" : "grape", (i * 7) % 32); };
+    VelquorFrm* frame = CreateFrameWith(64,
+                                        [&](int i) {
+                                            return SeedSnipple{spelling(i), "", "text"};
+                                        });
+    std::vector<wxString> expected;
+    for (int i = 0; i < 64; i += 2)
+        expected.push_back(spelling(i));
+    for (int i = 1; i < 64; i += 2)
+        expected.push_back(spelling(i));
+    EXPECT_EQ(expected, ComboItems(frame->WxComboBoxLookup));
+}
+
 TEST_F(ListPage, EveryReloadRegistersTheHotkeysAgainFromTwenty)
 {
     VelquorFrm* frame = CreateFrameWith(kFour);

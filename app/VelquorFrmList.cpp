@@ -89,9 +89,9 @@ void VelquorFrm::LoadSnippleList()
 
         // Sized by the last load, so a reload seldom has to grow them.
         std::vector<SnippleListRow> listRows;
-        std::vector<wxString> titles;
+        wxArrayString titles;
         listRows.reserve(size_t(m_snippleCount));
-        titles.reserve(size_t(m_snippleCount));
+        titles.Alloc(size_t(m_snippleCount));
         while (db->NextSnippleRow(rows))
         {
             // By place in SelectSnipples' column list, not by name.
@@ -104,7 +104,7 @@ void VelquorFrm::LoadSnippleList()
                 const int keycode = key.empty() ? 0 : int(key[0].GetValue());
                 hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
             }
-            titles.push_back(row.title);
+            titles.Add(row.title);
             listRows.push_back(std::move(row));
         }
         m_snippleCount = int(listRows.size());

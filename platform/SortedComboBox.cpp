@@ -3,22 +3,51 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace
 {
 // The items' places in the order that CmpNoCase gives them, equal ones in
-// the order they came in. Each item is folded once, not at every comparison.
-std::vector<size_t> CaseFreeOrder(const std::vector<wxString>& items)
+// the order they came in. Each item is folded once, not at every comparison,
+// into one buffer that is given back whole.
+std::vector<size_t> CaseFreeOrder(const wxArrayString& items)
 {
-    std::vector<wxString> folded;
-    folded.reserve(items.size());
+    std::wstring folded;
+    std::vector<size_t> starts(1, 0);
+    starts.reserve(items.size() + 1);
     for (const wxString& item : items)
-        folded.push_back(item.Lower());
+    {
+        const wchar_t* chars = item.wc_str();
+        for (size_t i = 0; i < item.length(); ++i)
+            folded.push_back(wchar_t(wxTolower(chars[i])));
+        starts.push_back(folded.size());
+    }
+    const auto key = [&](size_t item)
+    { return std::wstring_view(folded.data() + starts[item], starts[item + 1] - starts[item]); };
     std::vector<size_t> order(items.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(),
-                     [&folded](size_t a, size_t b) { return folded[a].compare(folded[b]) < 0; });
+                     [&key](size_t a, size_t b) { return key(a) < key(b); });
     return order;
+}
+
+// Puts items[order[i]] at place i, swapping, so that no item is copied.
+void Arrange(wxArrayString& items, std::vector<size_t> order)
+{
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        // Follow the cycle through i; every place done points at itself.
+        size_t place = i;
+        while (order[place] != i)
+        {
+            const size_t from = order[place];
+            items[place].swap(items[from]);
+            order[place] = place;
+            place = from;
+        }
+        order[place] = place;
+    }
 }
 } // namespace
 
@@ -32,12 +61,9 @@ SortedComboBox::SortedComboBox(wxWindow* parent, wxWindowID id, const wxString& 
 {
 }
 
-void SortedComboBox::ReplaceItems(const std::vector<wxString>& items)
+void SortedComboBox::ReplaceItems(wxArrayString& items)
 {
-    wxArrayString sorted;
-    sorted.Alloc(items.size());
-    for (const size_t i : CaseFreeOrder(items))
-        sorted.Add(items[i]);
+    Arrange(items, CaseFreeOrder(items));
 
     // The box's own sorted insertion looks for each item's place from the top,
     // and the popup's Insert reads the box's text for every item. Populate
@@ -48,9 +74,9 @@ void SortedComboBox::ReplaceItems(const std::vector<wxString>& items)
     popup->Clear();
     const long style = GetWindowStyleFlag();
     SetWindowStyleFlag(style & ~wxCB_SORT);
-    popup->Populate(sorted);
+    popup->Populate(items);
     SetWindowStyleFlag(style);
     if (popup->IsCreated())
-        popup->wxVListBox::SetItemCount(sorted.size());
+        popup->wxVListBox::SetItemCount(items.size());
 }
 } // namespace platform

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/odcombo.h>
-
-#include <vector>
 
 namespace platform
 {
@@ -18,7 +17,7 @@ public:
                    const wxString& name);
 
     // Lists the given items, sorted, in place of the ones there; the text
-    // stays.
-    void ReplaceItems(const std::vector<wxString>& items);
+    // stays. The items are sorted where they are, sparing a copy of them all.
+    void ReplaceItems(wxArrayString& items);
 };
 } // namespace platform

@@ -87,11 +87,9 @@ void VelquorFrm::LoadSnippleList()
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
 
-        // Sized by the last load, so a reload seldom has to grow them.
+        // Sized by the last load, so a reload seldom has to grow it.
         std::vector<SnippleListRow> listRows;
-        wxArrayString titles;
         listRows.reserve(size_t(m_snippleCount));
-        titles.Alloc(size_t(m_snippleCount));
         while (db->NextSnippleRow(rows))
         {
             // By place in SelectSnipples' column list, not by name.
@@ -104,9 +102,14 @@ void VelquorFrm::LoadSnippleList()
                 const int keycode = key.empty() ? 0 : int(key[0].GetValue());
                 hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
             }
-            titles.Add(row.title);
             listRows.push_back(std::move(row));
         }
+        // Sized before it is filled: a growing wxArrayString copies every
+        // string it holds.
+        wxArrayString titles;
+        titles.Alloc(listRows.size());
+        for (const SnippleListRow& row : listRows)
+            titles.Add(row.title);
         m_snippleCount = int(listRows.size());
         WxListCtrlVelquor->ReplaceRows(std::move(listRows));
         WxComboBoxLookup->ReplaceItems(titles);

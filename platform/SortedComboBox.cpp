@@ -1,6 +1,8 @@
 // The lookup box's item list, sorted once per refill.
 #include "platform/SortedComboBox.h"
 
+#include "platform/SortedComboPopup.h"
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -59,24 +61,15 @@ SortedComboBox::SortedComboBox(wxWindow* parent, wxWindowID id, const wxString& 
     : wxOwnerDrawnComboBox(parent, id, value, pos, size, wxArrayString(), style | wxCB_SORT,
                            validator, name)
 {
+    SetPopupControl(new SortedComboPopup);
 }
 
 void SortedComboBox::ReplaceItems(wxArrayString& items)
 {
     Arrange(items, CaseFreeOrder(items));
 
-    // The box's own sorted insertion looks for each item's place from the top,
-    // and the popup's Insert reads the box's text for every item. Populate
-    // takes them all at once, in the order given while the box is not marked
-    // sorted (it would sort them again, with regard to case).
+    // The box's own sorted insertion looks for each item's place from the top.
     EnsurePopupControl();
-    wxVListBoxComboPopup* popup = GetVListBoxComboPopup();
-    popup->Clear();
-    const long style = GetWindowStyleFlag();
-    SetWindowStyleFlag(style & ~wxCB_SORT);
-    popup->Populate(items);
-    SetWindowStyleFlag(style);
-    if (popup->IsCreated())
-        popup->wxVListBox::SetItemCount(items.size());
+    static_cast<SortedComboPopup*>(GetVListBoxComboPopup())->ReplaceAll(items);
 }
 } // namespace platform

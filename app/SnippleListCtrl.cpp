@@ -51,7 +51,7 @@ SnippleListCtrl::SnippleListCtrl(wxWindow* parent, wxWindowID id, const wxPoint&
     Bind(wxEVT_LIST_ITEM_DESELECTED, &SnippleListCtrl::OnSelectionChanging, this);
 }
 
-void SnippleListCtrl::ReplaceRows(std::vector<SnippleListRow> rows)
+void SnippleListCtrl::ReplaceRows(std::deque<SnippleListRow> rows)
 {
     // Emptied first, so that no selection or focus outlives the old rows.
     DeleteAllItems();
@@ -92,16 +92,16 @@ void SnippleListCtrl::FoldTitles()
     size_t total = 0;
     for (const SnippleListRow& row : m_rows)
         total += row.title.length();
-    m_foldedTitles.clear();
-    m_foldedTitles.reserve(total);
+    m_foldedTitles.resize(total);
     m_foldedStarts.assign(1, 0);
     m_foldedStarts.reserve(m_rows.size() + 1);
+    wchar_t* folded = &m_foldedTitles[0];
     for (const SnippleListRow& row : m_rows)
     {
         const wchar_t* chars = row.title.wc_str();
         for (size_t i = 0; i < row.title.length(); ++i)
-            m_foldedTitles.push_back(upper(chars[i]));
-        m_foldedStarts.push_back(m_foldedTitles.size());
+            *folded++ = upper(chars[i]);
+        m_foldedStarts.push_back(size_t(folded - m_foldedTitles.data()));
     }
 }
 

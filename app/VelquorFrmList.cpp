@@ -10,6 +10,8 @@
 #include <wx/clipbrd.h>
 #include <wx/wxsqlite3.h>
 
+#include <deque>
+
 namespace
 {
 SnippleDatabase* OpenDatabase()
@@ -87,9 +89,7 @@ void VelquorFrm::LoadSnippleList()
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
 
-        // Sized by the last load, so a reload seldom has to grow it.
-        std::vector<SnippleListRow> listRows;
-        listRows.reserve(size_t(m_snippleCount));
+        std::deque<SnippleListRow> listRows;
         while (db->NextSnippleRow(rows))
         {
             // By place in SelectSnipples' column list, not by name.

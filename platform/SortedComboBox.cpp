@@ -15,15 +15,16 @@ namespace
 // into one buffer that is given back whole.
 std::vector<size_t> CaseFreeOrder(const wxArrayString& items)
 {
-    std::wstring folded;
     std::vector<size_t> starts(1, 0);
     starts.reserve(items.size() + 1);
     for (const wxString& item : items)
+        starts.push_back(starts.back() + item.length());
+    std::wstring folded(starts.back(), L'\0');
+    for (size_t n = 0; n < items.size(); ++n)
     {
-        const wchar_t* chars = item.wc_str();
-        for (size_t i = 0; i < item.length(); ++i)
-            folded.push_back(wchar_t(wxTolower(chars[i])));
-        starts.push_back(folded.size());
+        const wchar_t* chars = items[n].wc_str();
+        for (size_t i = 0; i < items[n].length(); ++i)
+            folded[starts[n] + i] = wchar_t(wxTolower(chars[i]));
     }
     const auto key = [&](size_t item)
     { return std::wstring_view(folded.data() + starts[item], starts[item + 1] - starts[item]); };

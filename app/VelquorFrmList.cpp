@@ -11,6 +11,8 @@
 #include <wx/clipbrd.h>
 #include <wx/wxsqlite3.h>
 
+#include <deque>
+
 namespace
 {
 SnippleDatabase* OpenDatabase()
@@ -88,15 +90,12 @@ void VelquorFrm::LoadSnippleList()
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
 
-        // Sized by the last load, so a reload seldom has to grow them.
-        std::vector<SnippleListRow> listRows;
-        std::vector<wxString> titles;
-        listRows.reserve(size_t(m_snippleCount));
-        titles.reserve(size_t(m_snippleCount));
+        std::deque<SnippleListRow> listRows;
         while (db->NextSnippleRow(rows))
         {
-            SnippleListRow row = {rows.GetInt("uid", 0), SnippleDatabase::ReadText(rows, "title"),
-                                  SnippleDatabase::ReadText(rows, "hotkey")};
+            // By place in SelectSnipples' column list, not by name.
+            SnippleListRow row = {rows.GetInt(0, 0), SnippleDatabase::ReadText(rows, 1),
+                                  SnippleDatabase::ReadText(rows, 3)};
             const wxString& hotkey = row.hotkey;
             if (!hotkey.empty() && hotkeys.IsRegistrableHotkey(hotkey))
             {
@@ -104,9 +103,14 @@ void VelquorFrm::LoadSnippleList()
                 const int keycode = key.empty() ? 0 : int(key[0].GetValue());
                 hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
             }
-            titles.push_back(row.title);
             listRows.push_back(std::move(row));
         }
+        // Sized before it is filled: a growing wxArrayString copies every
+        // string it holds.
+        wxArrayString titles;
+        titles.Alloc(listRows.size());
+        for (const SnippleListRow& row : listRows)
+            titles.Add(row.title);
         m_snippleCount = int(listRows.size());
         WxListCtrlVelquor->ReplaceRows(std::move(listRows));
         WxComboBoxLookup->ReplaceItems(titles);

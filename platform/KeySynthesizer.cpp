@@ -42,14 +42,23 @@ KeyCode BindSpare(Display* display, const platform::X11Keymap& keymap)
     return spare;
 }
 
-// "v" in any group and level.
+bool IsDown(Display* display, KeyCode code)
+{
+    char keys[32];
+    XQueryKeymap(display, keys);
+    return (keys[code / 8] & (1 << (code % 8))) != 0;
+}
+
+// "v" in any group and level. While that key is down (the hotkey sits on V
+// and the user still holds it) a press of it reaches the target as nothing
+// but a release, so the paste goes out on a spare key code instead.
 KeyCode PasteKey(Display* display)
 {
     if (g_boundSpare != 0)
         return g_boundSpare;
     const platform::X11Keymap& keymap = platform::X11Keymap::Current(display);
     const KeyCode code = keymap.Find(XK_v);
-    return code != 0 ? code : BindSpare(display, keymap);
+    return code != 0 && !IsDown(display, code) ? code : BindSpare(display, keymap);
 }
 } // namespace
 

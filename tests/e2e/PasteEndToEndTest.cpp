@@ -400,6 +400,25 @@ TEST_F(PasteEndToEnd, LetterHotkeysWorkWhereverTheLayoutHasTheLetter)
     m_keyboard.LockGroup(0);
 }
 
+TEST_F(PasteEndToEnd, AHotkeyOnThePasteKeyPastesOnceTappedOrHeld)
+{
+    {
+        SnippleDatabase db(m_install->DatabasePath());
+        ASSERT_TRUE(db.InsertSnipple("Vee", "Ctrl+Alt+V", "vee"));
+        db.CloseDatabase();
+    }
+    StartBoth();
+    ASSERT_TRUE(Shell("xdotool key ctrl+alt+v"));
+    EXPECT_EQ("vee", TextAfterPaste("vee"));
+    ClearTarget();
+    ASSERT_TRUE(m_keyboard.PhysicalHold({XK_Control_L, XK_Alt_L, XK_v}, 150));
+    EXPECT_EQ("vee", TextAfterPaste("vee"));
+    ClearTarget();
+    ASSERT_TRUE(Shell("xdotool keydown ctrl+alt+v sleep 0.15 keyup ctrl+alt+v"));
+    EXPECT_EQ("vee", TextAfterPaste("vee"));
+    EXPECT_EQ(std::vector<std::string>{}, m_keyboard.ModifiersDown());
+}
+
 TEST_F(PasteEndToEnd, AStoredTextWithoutTheEditorsModifierNamesTakesNoKeyFromTheDesktop)
 {
     StartBoth();

@@ -63,6 +63,10 @@ unsigned long g_markersWritten = 0;
 unsigned long g_markersSeen = 0;
 Atom g_markerAtom = None;
 bool g_hooked = false;
+// A letter is grabbed on the key that carries it in the group the keyboard
+// types in, as the letter the user sees on that key.
+int g_group = 0;
+int g_xkbEventBase = -1;
 
 const unsigned int kAllModifiers =
     ShiftMask | LockMask | ControlMask | Mod1Mask | Mod2Mask | Mod3Mask | Mod4Mask | Mod5Mask;
@@ -178,13 +182,14 @@ void DropGrab(Display* display, const Combination& combination)
     gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
 }
 
-// The physical key that carries the hotkey's key in any group of the layout.
+// The physical key that carries the hotkey's key, in the active group when
+// that has it, else in the first group that does.
 KeyCode KeycodeOf(const Registration& registration)
 {
     if (registration.keycode == 0)
         return 0;
     return platform::X11Keymap::Current(platform::X11Display())
-        .Find(ToKeysym(registration.keycode));
+        .Find(ToKeysym(registration.keycode), g_group);
 }
 
 // Key code 0 (modifiers only) would be AnyKey on X11: grabbing it would
@@ -294,16 +299,10 @@ GdkFilterReturn OnRootEvent(GdkXEvent* native, GdkEvent*, gpointer)
     return GDK_FILTER_CONTINUE;
 }
 
-// After a layout change the keys may sit on other key codes: grab anew what
-// moved. Our own short binding of a spare key for the paste lands here too,
-// and moves no grab.
-void OnKeysChanged(GdkKeymap*, gpointer)
+// Grabs anew what moved: after a layout change the keys may sit on other key
+// codes, and after a group change a letter may sit on another key.
+void Regrab(Display* display)
 {
-    Display* display = platform::X11Display();
-    if (!display)
-        return;
-    // Before the map's own handler may have run.
-    platform::X11Keymap::Forget();
     const ModifierBits bits = ReadModifierBits(display);
     const bool modifiersMoved = bits.numLock != g_bits.numLock || bits.alt != g_bits.alt;
     for (Registration& registration : g_registrations)
@@ -318,6 +317,42 @@ void OnKeysChanged(GdkKeymap*, gpointer)
             Apply(display, registration);
     }
     XFlush(display);
+}
+
+// Our own short binding of a spare key for the paste lands here too, and
+// moves no grab.
+void OnKeysChanged(GdkKeymap*, gpointer)
+{
+    Display* display = platform::X11Display();
+    if (!display)
+        return;
+    // Before the map's own handler may have run.
+    platform::X11Keymap::Forget();
+    Regrab(display);
+}
+
+// A group change sends no keymap change, only an XKB state event.
+GdkFilterReturn OnAnyEvent(GdkXEvent* native, GdkEvent*, gpointer)
+{
+    const XkbEvent* xkb = static_cast<const XkbEvent*>(native);
+    if (xkb->type != g_xkbEventBase || xkb->any.xkb_type != XkbStateNotify ||
+        xkb->state.group == g_group)
+        return GDK_FILTER_CONTINUE;
+    g_group = xkb->state.group;
+    if (Display* display = platform::X11Display())
+        Regrab(display);
+    return GDK_FILTER_CONTINUE;
+}
+
+void WatchGroup(Display* display)
+{
+    int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!XkbQueryExtension(display, &opcode, &g_xkbEventBase, &error, &major, &minor))
+        return;
+    g_group = platform::X11Keymap::ActiveGroup(display);
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask,
+                          XkbGroupStateMask);
+    gdk_window_add_filter(nullptr, OnAnyEvent, nullptr);
 }
 
 void HookOnce(Display* display)
@@ -335,6 +370,7 @@ void HookOnce(Display* display)
     gdk_window_add_filter(root, OnRootEvent, nullptr);
     g_signal_connect(gdk_keymap_get_for_display(gdk_display_get_default()), "keys-changed",
                      G_CALLBACK(OnKeysChanged), nullptr);
+    WatchGroup(display);
 }
 
 std::vector<Registration>::iterator FindRegistration(wxWindow* window, int id)

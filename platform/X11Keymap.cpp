@@ -41,20 +41,30 @@ X11Keymap::~X11Keymap()
         XkbFreeKeyboard(m_map, 0, True);
 }
 
-KeyCode X11Keymap::Find(KeySym keysym) const
+KeyCode X11Keymap::Find(KeySym keysym, int firstGroup) const
 {
     if (!m_map || keysym == NoSymbol)
         return 0;
+    if (const KeyCode code = FindInGroup(keysym, firstGroup))
+        return code;
     for (int group = 0; group < XkbNumKbdGroups; ++group)
-        for (int level = 0; level < kMaxLevels; ++level)
-            for (int code = m_map->min_key_code; code <= m_map->max_key_code; ++code)
-            {
-                if (group >= XkbKeyNumGroups(m_map, code) ||
-                    level >= XkbKeyGroupWidth(m_map, code, group))
-                    continue;
-                if (XkbKeySymEntry(m_map, code, level, group) == keysym)
-                    return KeyCode(code);
-            }
+        if (group != firstGroup)
+            if (const KeyCode code = FindInGroup(keysym, group))
+                return code;
+    return 0;
+}
+
+KeyCode X11Keymap::FindInGroup(KeySym keysym, int group) const
+{
+    for (int level = 0; level < kMaxLevels; ++level)
+        for (int code = m_map->min_key_code; code <= m_map->max_key_code; ++code)
+        {
+            if (group >= XkbKeyNumGroups(m_map, code) ||
+                level >= XkbKeyGroupWidth(m_map, code, group))
+                continue;
+            if (XkbKeySymEntry(m_map, code, level, group) == keysym)
+                return KeyCode(code);
+        }
     return 0;
 }
 
@@ -67,6 +77,14 @@ KeyCode X11Keymap::Spare() const
         if (HasNoKeysym(m_map, code))
             return KeyCode(code);
     return 0;
+}
+
+int X11Keymap::ActiveGroup(Display* display)
+{
+    XkbStateRec state;
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success)
+        return 0;
+    return state.group;
 }
 
 const X11Keymap& X11Keymap::Current(Display* display)

@@ -1,21 +1,10 @@
 #include "platform/X11Keymap.h"
 
 #include <X11/XKBlib.h>
-#include <gdk/gdk.h>
-
-#include <memory>
 
 namespace
 {
 const int kMaxLevels = 8;
-
-std::unique_ptr<platform::X11Keymap> g_current;
-bool g_watching = false;
-
-void OnKeysChanged(GdkKeymap*, gpointer)
-{
-    platform::X11Keymap::Forget();
-}
 
 bool HasNoKeysym(XkbDescPtr map, int code)
 {
@@ -87,21 +76,4 @@ int X11Keymap::ActiveGroup(Display* display)
     return state.group;
 }
 
-const X11Keymap& X11Keymap::Current(Display* display)
-{
-    if (!g_watching)
-    {
-        g_watching = true;
-        g_signal_connect(gdk_keymap_get_for_display(gdk_display_get_default()), "keys-changed",
-                         G_CALLBACK(OnKeysChanged), nullptr);
-    }
-    if (!g_current)
-        g_current.reset(new X11Keymap(display));
-    return *g_current;
-}
-
-void X11Keymap::Forget()
-{
-    g_current.reset();
-}
 } // namespace platform

@@ -30,12 +30,6 @@ public:
     // The group the keyboard types in now.
     static int ActiveGroup(Display* display);
 
-    // The map read once and kept until the toolkit reports a keymap change
-    // (or Forget is called): a reload's hotkeys and every paste use it
-    // without a round trip each.
-    static const X11Keymap& Current(Display* display);
-    static void Forget();
-
 private:
     KeyCode FindInGroup(KeySym keysym, int group) const;
 

@@ -477,6 +477,8 @@ TEST_F(PasteEndToEnd, APressThatMatchesNothingPastesNothing)
     ASSERT_TRUE(Shell("xdotool key ctrl+alt+v"));
     Sleep(500);
     EXPECT_EQ("", TargetText());
+    // The fixture's foreign texts open nothing that could take the focus.
+    EXPECT_EQ(std::vector<std::string>{"Velquor"}, VelquorWindowNames());
     ASSERT_TRUE(Shell("xdotool key ctrl+alt+1"));
     EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted));
 }

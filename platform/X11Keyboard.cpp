@@ -410,9 +410,9 @@ bool X11Keyboard::OnKeyPress(const XEvent& xevent)
     const Registration* pressed = FindPressed(xevent);
     if (!pressed)
         return false;
-    if (m_held.code != xevent.xkey.keycode)
+    if (m_heldCode != xevent.xkey.keycode)
     {
-        m_held = {KeyCode(xevent.xkey.keycode), m_markersWritten};
+        m_heldCode = KeyCode(xevent.xkey.keycode);
         Deliver(pressed->window, pressed->id, pressed->modifiers, pressed->keycode);
     }
     return true;
@@ -425,12 +425,15 @@ bool X11Keyboard::OnRootEvent(const XEvent& xevent)
     case KeyPress:
         return OnKeyPress(xevent);
     case KeyRelease:
-        if (xevent.xkey.keycode == m_held.code)
-            m_held.code = 0;
+        if (xevent.xkey.keycode == m_heldCode)
+            m_heldCode = 0;
         break;
     case PropertyNotify:
-        if (xevent.xproperty.atom == m_markerAtom && ++m_markersSeen > m_held.markersAtPress)
-            m_held.code = 0;
+        // Read after the press, so the server ended the press's grab after
+        // it: written for this press's paste or, by a busy program, for an
+        // earlier one's before this press was read.
+        if (xevent.xproperty.atom == m_markerAtom)
+            m_heldCode = 0;
         break;
     default:
         break;
@@ -444,7 +447,7 @@ void X11Keyboard::WriteMarker(Display* display)
 {
     if (m_markerAtom == None)
         return;
-    const long value = long(++m_markersWritten);
+    const long value = 1;
     XChangeProperty(display, DefaultRootWindow(display), m_markerAtom, XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
 }

@@ -61,16 +61,6 @@ private:
         unsigned int alt;
         unsigned int numLock;
     };
-    // The key of the last hotkey press. While its key is held the server
-    // sends us autorepeat presses, and a busy program reads them all at once
-    // later: they are one press, swallowed until the key's release reaches us
-    // or, after an ungrab, until every event the grab sent us has been read.
-    struct HeldKey
-    {
-        KeyCode code = 0;
-        unsigned long markersAtPress = 0;
-    };
-
     X11Keyboard() = default;
     void HookOnce(Display* display);
 
@@ -120,9 +110,12 @@ private:
     std::vector<Registration> m_registrations;
     std::map<Combination, int> m_grabUses;
     ModifierBits m_bits{0, 0};
-    HeldKey m_held;
-    unsigned long m_markersWritten = 0;
-    unsigned long m_markersSeen = 0;
+    // The key of the last hotkey press. While its key is held the server
+    // sends us autorepeat presses, and a busy program reads them all at once
+    // later: they are one press, swallowed until the key's release reaches us
+    // or, after an ungrab, until every event the grab sent us has been read.
+    KeyCode m_heldCode = 0;
+    // Its PropertyNotify follows every event sent to us before it.
     unsigned long m_markerAtom = 0;
 
     KeyCode m_boundSpare = 0;

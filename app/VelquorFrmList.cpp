@@ -5,21 +5,13 @@
 #include "editor/SnippleEditorDlg.h"
 #include "platform/SortedComboBox.h"
 #include "shared/wxHotkey.h"
-#include "shared/wxResourceManager.h"
+#include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/clipbrd.h>
 #include <wx/wxsqlite3.h>
 
 #include <deque>
-
-namespace
-{
-SnippleDatabase* OpenDatabase()
-{
-    return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
-}
-} // namespace
 
 void VelquorFrm::CreateListPage()
 {
@@ -81,7 +73,7 @@ void VelquorFrm::CreateListPage()
 void VelquorFrm::LoadSnippleList()
 {
     m_selectedUid = 0; // no row is chosen in a list filled anew
-    SnippleDatabase* db = OpenDatabase();
+    SnippleDatabase* db = ActiveDatabase();
     wxSQLite3ResultSet rows;
     if (db && db->SelectSnipples(rows))
     {
@@ -149,7 +141,7 @@ void VelquorFrm::WxListCtrlVelquorSelected(wxListEvent& event)
 void VelquorFrm::WxListCtrlVelquorActivated(wxListEvent& event)
 {
     m_selectedUid = WxListCtrlVelquor->RowUid(event.GetIndex());
-    SnippleDatabase* db = OpenDatabase();
+    SnippleDatabase* db = ActiveDatabase();
     if (!db)
         return;
     wxString title, hotkey, text;
@@ -181,7 +173,7 @@ void VelquorFrm::WxBitmapButtonDeleteClick(wxCommandEvent& WXUNUSED(event))
 {
     // With no row chosen the uid is 0, which deletes nothing; the list is
     // reloaded all the same, which ends a lookup's highlight.
-    SnippleDatabase* db = OpenDatabase();
+    SnippleDatabase* db = ActiveDatabase();
     if (db && db->DeleteSnipple(m_selectedUid))
         LoadSnippleList();
 }

@@ -1,11 +1,32 @@
 #include "app/SnippleListCtrl.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace
 {
 const int kHotkeyPicture = 1;
 const int kBlankPicture = 2;
+
+// Folds characters as wxString::Upper does; the ASCII ones, of which most
+// titles are made, from a table filled by the same folding.
+class UpperFolder
+{
+public:
+    UpperFolder()
+    {
+        for (wchar_t c = 0; c < kAscii; ++c)
+            m_ascii[c] = wchar_t(wxToupper(c));
+    }
+    wchar_t operator()(wchar_t c) const
+    {
+        return c >= 0 && c < kAscii ? m_ascii[c] : wchar_t(wxToupper(c));
+    }
+
+private:
+    static constexpr wchar_t kAscii = 128;
+    wchar_t m_ascii[kAscii];
+};
 
 // The last row of after, in list order, that before does not hold; -1 when
 // there is none. Both are ascending.
@@ -30,7 +51,7 @@ SnippleListCtrl::SnippleListCtrl(wxWindow* parent, wxWindowID id, const wxPoint&
     Bind(wxEVT_LIST_ITEM_DESELECTED, &SnippleListCtrl::OnSelectionChanging, this);
 }
 
-void SnippleListCtrl::ReplaceRows(std::vector<SnippleListRow> rows)
+void SnippleListCtrl::ReplaceRows(std::deque<SnippleListRow> rows)
 {
     // Emptied first, so that no selection or focus outlives the old rows.
     DeleteAllItems();
@@ -38,6 +59,7 @@ void SnippleListCtrl::ReplaceRows(std::vector<SnippleListRow> rows)
     m_highlighted = -1;
     m_selectedBefore.clear();
     m_reportedRow = -1;
+    FoldTitles();
     SetItemCount(long(m_rows.size()));
     Refresh();
 }
@@ -52,13 +74,35 @@ long SnippleListCtrl::FindTitleStart(const wxString& text) const
     if (text.empty())
         return -1;
     const wxString wanted = text.Upper();
+    const size_t length = wanted.length();
+    const wchar_t* folded = m_foldedTitles.data();
     for (size_t i = 0; i < m_rows.size(); ++i)
     {
-        const wxString& title = m_rows[i].title;
-        if (title.length() >= wanted.length() && title.Left(wanted.length()).Upper() == wanted)
+        const size_t start = m_foldedStarts[i];
+        if (m_foldedStarts[i + 1] - start >= length &&
+            std::wmemcmp(folded + start, wanted.wc_str(), length) == 0)
             return long(i);
     }
     return -1;
+}
+
+void SnippleListCtrl::FoldTitles()
+{
+    const UpperFolder upper;
+    size_t total = 0;
+    for (const SnippleListRow& row : m_rows)
+        total += row.title.length();
+    m_foldedTitles.resize(total);
+    m_foldedStarts.assign(1, 0);
+    m_foldedStarts.reserve(m_rows.size() + 1);
+    wchar_t* folded = &m_foldedTitles[0];
+    for (const SnippleListRow& row : m_rows)
+    {
+        const wchar_t* chars = row.title.wc_str();
+        for (size_t i = 0; i < row.title.length(); ++i)
+            *folded++ = upper(chars[i]);
+        m_foldedStarts.push_back(size_t(folded - m_foldedTitles.data()));
+    }
 }
 
 void SnippleListCtrl::HighlightRow(long row)

@@ -2,6 +2,8 @@
 
 #include <wx/listctrl.h>
 
+#include <deque>
+#include <string>
 #include <vector>
 
 struct SnippleListRow
@@ -11,7 +13,7 @@ struct SnippleListRow
     wxString hotkey;
 };
 
-// The Snipple list: a report list that keeps its rows in one vector and hands
+// The Snipple list: a report list that keeps its rows in one place and hands
 // the control only the rows it draws. A filled list control measures the text
 // of every cell it holds, which made a large library slow to start.
 //
@@ -26,7 +28,7 @@ public:
                     const wxString& name);
 
     // Shows these rows in place of the ones before: none chosen, none lit.
-    void ReplaceRows(std::vector<SnippleListRow> rows);
+    void ReplaceRows(std::deque<SnippleListRow> rows);
     // The uid of the row shown at this index, 0 outside the list.
     int RowUid(long row) const;
     // The first row whose title begins with the text, case ignored; -1 when
@@ -41,13 +43,19 @@ private:
     int OnGetItemImage(long item) const override;
     wxItemAttr* OnGetItemAttr(long item) const override;
     bool IsRow(long row) const;
+    void FoldTitles();
 
     void OnSelectionChanging(wxListEvent& event);
     void ReportRangeEnd();
     std::vector<long> SelectedRows() const;
     void SendSelected(long row);
 
-    std::vector<SnippleListRow> m_rows;
+    // A deque, as it grows without copying the rows (wxString has no move).
+    std::deque<SnippleListRow> m_rows;
+    // Every title folded to capitals, end to end, and where each begins (one
+    // more entry for the end): the lookup reads them in one sweep.
+    std::wstring m_foldedTitles;
+    std::vector<size_t> m_foldedStarts{0};
     long m_highlighted = -1;
     // Handed out by OnGetItemAttr, which the control only reads.
     mutable wxItemAttr m_even, m_odd, m_lit;

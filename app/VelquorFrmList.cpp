@@ -6,19 +6,13 @@
 #include "platform/ControlBuilders.h"
 #include "platform/SortedComboBox.h"
 #include "shared/wxHotkey.h"
-#include "shared/wxResourceManager.h"
+#include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/clipbrd.h>
 #include <wx/wxsqlite3.h>
 
-namespace
-{
-SnippleDatabase* OpenDatabase()
-{
-    return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
-}
-} // namespace
+#include <deque>
 
 void VelquorFrm::CreateListPage()
 {
@@ -66,7 +60,7 @@ void VelquorFrm::CreateListPage()
 void VelquorFrm::LoadSnippleList()
 {
     m_selectedUid = 0; // no row is chosen in a list filled anew
-    SnippleDatabase* db = OpenDatabase();
+    SnippleDatabase* db = ActiveDatabase();
     wxSQLite3ResultSet rows;
     if (db && db->SelectSnipples(rows))
     {
@@ -75,15 +69,12 @@ void VelquorFrm::LoadSnippleList()
         const wxObjectEventFunction handler = wxKeyEventHandler(VelquorFrm::OnSnippleHotkey);
         hotkeys.RemoveAllHotkeys(this, handler);
 
-        // Sized by the last load, so a reload seldom has to grow them.
-        std::vector<SnippleListRow> listRows;
-        std::vector<wxString> titles;
-        listRows.reserve(size_t(m_snippleCount));
-        titles.reserve(size_t(m_snippleCount));
+        std::deque<SnippleListRow> listRows;
         while (db->NextSnippleRow(rows))
         {
-            SnippleListRow row = {rows.GetInt("uid", 0), SnippleDatabase::ReadText(rows, "title"),
-                                  SnippleDatabase::ReadText(rows, "hotkey")};
+            // By place in SelectSnipples' column list, not by name.
+            SnippleListRow row = {rows.GetInt(0, 0), SnippleDatabase::ReadText(rows, 1),
+                                  SnippleDatabase::ReadText(rows, 3)};
             const wxString& hotkey = row.hotkey;
             if (!hotkey.empty() && hotkeys.IsRegistrableHotkey(hotkey))
             {
@@ -91,9 +82,14 @@ void VelquorFrm::LoadSnippleList()
                 const int keycode = key.empty() ? 0 : int(key[0].GetValue());
                 hotkeys.AddHotkey(this, hotkeys.GetHotkeyModifiers(hotkey), keycode, handler);
             }
-            titles.push_back(row.title);
             listRows.push_back(std::move(row));
         }
+        // Sized before it is filled: a growing wxArrayString copies every
+        // string it holds.
+        wxArrayString titles;
+        titles.Alloc(listRows.size());
+        for (const SnippleListRow& row : listRows)
+            titles.Add(row.title);
         m_snippleCount = int(listRows.size());
         WxListCtrlVelquor->ReplaceRows(std::move(listRows));
         WxComboBoxLookup->ReplaceItems(titles);
@@ -132,7 +128,7 @@ void VelquorFrm::WxListCtrlVelquorSelected(wxListEvent& event)
 void VelquorFrm::WxListCtrlVelquorActivated(wxListEvent& event)
 {
     m_selectedUid = WxListCtrlVelquor->RowUid(event.GetIndex());
-    SnippleDatabase* db = OpenDatabase();
+    SnippleDatabase* db = ActiveDatabase();
     if (!db)
         return;
     wxString title, hotkey, text;
@@ -164,7 +160,7 @@ void VelquorFrm::WxBitmapButtonDeleteClick(wxCommandEvent& WXUNUSED(event))
 {
     // With no row chosen the uid is 0, which deletes nothing; the list is
     // reloaded all the same, which ends a lookup's highlight.
-    SnippleDatabase* db = OpenDatabase();
+    SnippleDatabase* db = ActiveDatabase();
     if (db && db->DeleteSnipple(m_selectedUid))
         LoadSnippleList();
 }

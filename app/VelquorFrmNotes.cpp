@@ -5,7 +5,7 @@
 #include "app/NotesPrinting.h"
 #include "app/NotesPrintout.h"
 #include "platform/ControlBuilders.h"
-#include "shared/wxResourceManager.h"
+#include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/msgdlg.h>
@@ -136,7 +136,7 @@ void VelquorFrm::CreateNotesPages()
 void VelquorFrm::LoadNotes()
 {
     m_notesLoaded = false;
-    auto* db = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+    auto* db = ActiveDatabase();
     if (!db)
         return;
 
@@ -186,7 +186,7 @@ void VelquorFrm::WxAuiNotebookNotesPageChanged(wxAuiNotebookEvent& event)
 
 void VelquorFrm::WxBitmapButtonSaveClick(wxCommandEvent& WXUNUSED(event))
 {
-    auto* db = static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
+    auto* db = ActiveDatabase();
     if (!db)
         return;
     // Pages that were never filled from the file would overwrite its notes.

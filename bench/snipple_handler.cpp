@@ -3,13 +3,10 @@
 // server of its own:
 //   tests/with-xvfb.sh build/bench/bench_snipple_handler
 #include "BenchLibrary.h"
+#include "BenchWindow.h"
 
-#include "app/ExecutableFolder.h"
 #include "app/VelquorFrm.h"
 #include "platform/GlobalHotkeys.h"
-#include "platform/RegistryKey.h"
-#include "platform/X11Backend.h"
-#include "shared/ArchiveImage.h"
 #include "shared/wxResourceManager.h"
 #include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
@@ -154,31 +151,9 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    char pattern[] = "/tmp/velquor-bench-XXXXXX";
-    const wxString folder = mkdtemp(pattern);
-    const wxString home = folder + "/home";
-    setenv("HOME", home.utf8_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").utf8_str(), 1);
-    platform::UseX11Backend();
-    if (!wxEntryStart(argc, argv))
-    {
-        fprintf(stderr, "no X server: run under tests/with-xvfb.sh\n");
+    const wxString folder = StartBenchProcess(argc, argv, 0, 0);
+    if (folder.empty())
         return 2;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxLog::SetLogLevel(wxLOG_Warning);
-    wxSetAssertHandler(nullptr);
-    wxTheApp->CallOnInit();
-    RegisterResourceArchive();
-    wxResourceManager::ms_table = new wxResourceTable;
-
-    wxFileName::Mkdir(folder + "/Local", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    wxFileName::Mkdir(home + "/.config", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    WriteBenchLibrary(folder + "/Local/bench.vqd", 0, 0);
-    SetExecutableFolderForTests(folder);
-    RegistryKey key("HKEY_CURRENT_USER\\Software\\Korvale\\Velquor\\Tenvar\\");
-    key.Create();
-    key.SetValue("VqdFile", wxString("bench.vqd"));
     VelquorFrm* frame = new VelquorFrm(nullptr);
     MeasureEmptyLibrary(frame);
 
@@ -196,8 +171,6 @@ int main(int argc, char** argv)
             MeasureHandler(frame, snipples, path);
     }
 
-    frame->Destroy();
-    wxEntryCleanup();
-    std::system(("rm -rf '" + std::string(folder.utf8_str()) + "'").c_str());
+    EndBenchProcess(frame, folder);
     return 0;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/odcombo.h>
-
-#include <vector>
 
 namespace platform
 {
@@ -19,6 +18,6 @@ public:
 
     // Lists the given items, sorted, in place of the ones there; the text
     // stays. The items are sorted where they are, sparing a copy of them all.
-    void ReplaceItems(std::vector<wxString>& items);
+    void ReplaceItems(wxArrayString& items);
 };
 } // namespace platform

@@ -1,21 +1,10 @@
 #include "platform/X11Keymap.h"
 
 #include <X11/XKBlib.h>
-#include <gdk/gdk.h>
-
-#include <memory>
 
 namespace
 {
 const int kMaxLevels = 8;
-
-std::unique_ptr<platform::X11Keymap> g_current;
-bool g_watching = false;
-
-void OnKeysChanged(GdkKeymap*, gpointer)
-{
-    platform::X11Keymap::Forget();
-}
 
 bool HasNoKeysym(XkbDescPtr map, int code)
 {
@@ -41,20 +30,30 @@ X11Keymap::~X11Keymap()
         XkbFreeKeyboard(m_map, 0, True);
 }
 
-KeyCode X11Keymap::Find(KeySym keysym) const
+KeyCode X11Keymap::Find(KeySym keysym, int firstGroup) const
 {
     if (!m_map || keysym == NoSymbol)
         return 0;
+    if (const KeyCode code = FindInGroup(keysym, firstGroup))
+        return code;
     for (int group = 0; group < XkbNumKbdGroups; ++group)
-        for (int level = 0; level < kMaxLevels; ++level)
-            for (int code = m_map->min_key_code; code <= m_map->max_key_code; ++code)
-            {
-                if (group >= XkbKeyNumGroups(m_map, code) ||
-                    level >= XkbKeyGroupWidth(m_map, code, group))
-                    continue;
-                if (XkbKeySymEntry(m_map, code, level, group) == keysym)
-                    return KeyCode(code);
-            }
+        if (group != firstGroup)
+            if (const KeyCode code = FindInGroup(keysym, group))
+                return code;
+    return 0;
+}
+
+KeyCode X11Keymap::FindInGroup(KeySym keysym, int group) const
+{
+    for (int level = 0; level < kMaxLevels; ++level)
+        for (int code = m_map->min_key_code; code <= m_map->max_key_code; ++code)
+        {
+            if (group >= XkbKeyNumGroups(m_map, code) ||
+                level >= XkbKeyGroupWidth(m_map, code, group))
+                continue;
+            if (XkbKeySymEntry(m_map, code, level, group) == keysym)
+                return KeyCode(code);
+        }
     return 0;
 }
 
@@ -69,21 +68,12 @@ KeyCode X11Keymap::Spare() const
     return 0;
 }
 
-const X11Keymap& X11Keymap::Current(Display* display)
+int X11Keymap::ActiveGroup(Display* display)
 {
-    if (!g_watching)
-    {
-        g_watching = true;
-        g_signal_connect(gdk_keymap_get_for_display(gdk_display_get_default()), "keys-changed",
-                         G_CALLBACK(OnKeysChanged), nullptr);
-    }
-    if (!g_current)
-        g_current.reset(new X11Keymap(display));
-    return *g_current;
+    XkbStateRec state;
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success)
+        return 0;
+    return state.group;
 }
 
-void X11Keymap::Forget()
-{
-    g_current.reset();
-}
 } // namespace platform

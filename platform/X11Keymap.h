@@ -20,20 +20,19 @@ public:
     X11Keymap(const X11Keymap&) = delete;
     X11Keymap& operator=(const X11Keymap&) = delete;
 
-    // The first key code that carries keysym, group by group and level by
-    // level as the core lookup does; 0 when none does.
-    KeyCode Find(KeySym keysym) const;
+    // The first key code that carries keysym, level by level in firstGroup
+    // and then group by group in the others; 0 when none does.
+    KeyCode Find(KeySym keysym, int firstGroup = 0) const;
     // A key code with no keysym at all, free to be bound for a while; 0 when
     // every key code is taken.
     KeyCode Spare() const;
 
-    // The map read once and kept until the toolkit reports a keymap change
-    // (or Forget is called): a reload's hotkeys and every paste use it
-    // without a round trip each.
-    static const X11Keymap& Current(Display* display);
-    static void Forget();
+    // The group the keyboard types in now.
+    static int ActiveGroup(Display* display);
 
 private:
+    KeyCode FindInGroup(KeySym keysym, int group) const;
+
     _XkbDesc* m_map;
 };
 } // namespace platform

@@ -143,8 +143,22 @@ public:
         return ms_error == 0;
     }
 
-    // Over every group, as the server has the map now.
-    int KeycodeOf(KeySym key) { return platform::X11Keymap(m_display).Find(key); }
+    // Over every group (group first), as the server has the map now.
+    int KeycodeOf(KeySym key, int group = 0)
+    {
+        return platform::X11Keymap(m_display).Find(key, group);
+    }
+
+    void CtrlAltOnKey(int code)
+    {
+        const KeyCode ctrl = XKeysymToKeycode(m_display, XK_Control_L);
+        const KeyCode alt = XKeysymToKeycode(m_display, XK_Alt_L);
+        for (KeyCode key : {ctrl, alt, KeyCode(code)})
+            XTestFakeKeyEvent(m_display, key, True, CurrentTime);
+        for (KeyCode key : {KeyCode(code), alt, ctrl})
+            XTestFakeKeyEvent(m_display, key, False, CurrentTime);
+        XSync(m_display, False);
+    }
 
     void LockGroup(unsigned int group)
     {
@@ -400,6 +414,53 @@ TEST_F(PasteEndToEnd, LetterHotkeysWorkWhereverTheLayoutHasTheLetter)
     m_keyboard.LockGroup(0);
 }
 
+TEST_F(PasteEndToEnd, ALetterHotkeyFollowsTheActiveGroup)
+{
+    {
+        SnippleDatabase db(m_install->DatabasePath());
+        ASSERT_TRUE(db.InsertSnipple("Why", "Ctrl+Alt+Y", "why"));
+        db.CloseDatabase();
+    }
+    StartBoth();
+    // The German group has Z and Y on each other's keys.
+    SetLayout("-layout us,de");
+    for (int group : {1, 0, 1})
+    {
+        SCOPED_TRACE(group);
+        m_keyboard.LockGroup(group);
+        Sleep(200);
+        const int zKey = m_keyboard.KeycodeOf(XK_z, group);
+        const int yKey = m_keyboard.KeycodeOf(XK_y, group);
+        ASSERT_NE(zKey, yKey);
+        ClearTarget();
+        m_keyboard.CtrlAltOnKey(zKey);
+        EXPECT_EQ("zed", TextAfterPaste("zed"));
+        ClearTarget();
+        m_keyboard.CtrlAltOnKey(yKey);
+        EXPECT_EQ("why", TextAfterPaste("why"));
+    }
+    m_keyboard.LockGroup(0);
+}
+
+TEST_F(PasteEndToEnd, AHotkeyOnThePasteKeyPastesOnceTappedOrHeld)
+{
+    {
+        SnippleDatabase db(m_install->DatabasePath());
+        ASSERT_TRUE(db.InsertSnipple("Vee", "Ctrl+Alt+V", "vee"));
+        db.CloseDatabase();
+    }
+    StartBoth();
+    ASSERT_TRUE(Shell("xdotool key ctrl+alt+v"));
+    EXPECT_EQ("vee", TextAfterPaste("vee"));
+    ClearTarget();
+    ASSERT_TRUE(m_keyboard.PhysicalHold({XK_Control_L, XK_Alt_L, XK_v}, 150));
+    EXPECT_EQ("vee", TextAfterPaste("vee"));
+    ClearTarget();
+    ASSERT_TRUE(Shell("xdotool keydown ctrl+alt+v sleep 0.15 keyup ctrl+alt+v"));
+    EXPECT_EQ("vee", TextAfterPaste("vee"));
+    EXPECT_EQ(std::vector<std::string>{}, m_keyboard.ModifiersDown());
+}
+
 TEST_F(PasteEndToEnd, AStoredTextWithoutTheEditorsModifierNamesTakesNoKeyFromTheDesktop)
 {
     StartBoth();
@@ -416,6 +477,8 @@ TEST_F(PasteEndToEnd, APressThatMatchesNothingPastesNothing)
     ASSERT_TRUE(Shell("xdotool key ctrl+alt+v"));
     Sleep(500);
     EXPECT_EQ("", TargetText());
+    // The fixture's foreign texts open nothing that could take the focus.
+    EXPECT_EQ(std::vector<std::string>{"Velquor"}, VelquorWindowNames());
     ASSERT_TRUE(Shell("xdotool key ctrl+alt+1"));
     EXPECT_EQ(kGreetingPasted, TextAfterPaste(kGreetingPasted));
 }

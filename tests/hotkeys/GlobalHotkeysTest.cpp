@@ -194,6 +194,24 @@ TEST_F(GlobalHotkeys, RepeatsReadAfterTheUngrabStillBelongToTheHeldPress)
     EXPECT_EQ(2u, PressesAfter());
 }
 
+TEST_F(GlobalHotkeys, APressThatCameBeforeTheUngrabOfTheLastOneIsNotSwallowed)
+{
+    ASSERT_TRUE(Register(20, wxMOD_CONTROL | wxMOD_ALT, '1'));
+    m_window->onFirstPress = [&]
+    {
+        // A busy program: the next press reaches the server before the
+        // paste's ungrab, and its key goes up only after it, unseen by us.
+        m_other.Press({"Control_L", "Alt_L", "1"});
+        platform::ReleaseKeyboardGrab();
+        XClient::Sync(platform::X11Display());
+        m_other.Release({"1", "Alt_L", "Control_L"});
+    };
+    m_other.Chord({"Control_L", "Alt_L", "1"});
+    EXPECT_EQ(2u, PressesAfter(500));
+    m_other.Chord({"Control_L", "Alt_L", "1"});
+    EXPECT_EQ(3u, PressesAfter());
+}
+
 // The layout of the test's X server changes for one test and comes back.
 class GlobalHotkeysUnderLayout : public GlobalHotkeys
 {

@@ -132,6 +132,65 @@ TEST_F(ListPage, RowsCarryTitleHotkeyPictureAndUidInQueryOrder)
               ComboItems(frame->WxComboBoxLookup));
 }
 
+TEST_F(ListPage, LookupBoxSortsWithoutCaseAndKeepsEqualTitlesInListOrder)
+{
+    // The texts tell the equal titles apart in the list's order.
+    VelquorFrm* frame = CreateFrameWith({{"beta", "", "1"},
+                                         {"Alpha", "", "2"},
+                                         {"BETA", "", "3"},
+                                         {"_under", "", "4"},
+                                         {"alpha", "", "5"},
+                                         {"Beta", "", "6"},
+                                         {L"\u00c4hre", "", "7"},
+                                         {"Zulu", "", "8"},
+                                         {"al", "", "9"}});
+    // "_" lies between the capitals and the small letters: folded to small
+    // letters it comes first.
+    const std::vector<wxString> sorted = {"_under", "al",   "Alpha", "alpha",     "beta",
+                                          "BETA",   "Beta", "Zulu",  L"\u00c4hre"};
+    EXPECT_EQ(sorted, ComboItems(frame->WxComboBoxLookup));
+
+    // The drop-down shows as many entries; a refill replaces them.
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    auto* popup = static_cast<wxVListBoxComboPopup*>(frame->WxComboBoxLookup->GetPopupControl());
+    frame->WxComboBoxLookup->Popup();
+    PumpEvents(100);
+    EXPECT_EQ(sorted.size(), popup->wxVListBox::GetItemCount());
+    frame->WxComboBoxLookup->Dismiss();
+    ChangeFileAsAnotherProgram("DELETE FROM SNIPPLE WHERE uid > 2");
+    frame->LoadSnippleList();
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "beta"}), ComboItems(frame->WxComboBoxLookup));
+    EXPECT_EQ(2u, popup->wxVListBox::GetItemCount());
+}
+
+// The i-th of the 32 spellings of word in small letters and capitals.
+wxString Spelling(const char* word, int i)
+{
+    wxString spelled(word);
+    for (size_t c = 0; c < spelled.length(); ++c)
+        if (i & (1 << c))
+            spelled[c] = wxToupper(spelled[c]);
+    return spelled;
+}
+
+TEST_F(ListPage, LookupBoxKeepsManyTitlesThatDifferOnlyInCaseInListOrder)
+{
+    // Enough of them that a sort which is not stable moves them about; the
+    // spellings come in a scrambled order, two words interleaved.
+    const auto spelling = [](int i) { return Spelling(i % 2 ? "lemon" : "grape", (i * 7) % 32); };
+    VelquorFrm* frame = CreateFrameWith(64,
+                                        [&](int i) {
+                                            return SeedSnipple{spelling(i), "", "text"};
+                                        });
+    std::vector<wxString> expected;
+    for (int i = 0; i < 64; i += 2)
+        expected.push_back(spelling(i));
+    for (int i = 1; i < 64; i += 2)
+        expected.push_back(spelling(i));
+    EXPECT_EQ(expected, ComboItems(frame->WxComboBoxLookup));
+}
+
 TEST_F(ListPage, EveryReloadRegistersTheHotkeysAgainFromTwenty)
 {
     VelquorFrm* frame = CreateFrameWith(kFour);
@@ -166,8 +225,14 @@ TEST_F(ListPage, EmptyTableGivesEmptyListAndNoHotkeys)
 
 TEST_F(ListPage, LookupHighlightsTheFirstTitleThatBeginsWithTheTextIgnoringCase)
 {
-    VelquorFrm* frame = CreateFrameWith(
-        {{"Alpha", "", "a"}, {"beta one", "", "b"}, {"Beta two", "", "c"}, {"Gamma", "", "d"}});
+    VelquorFrm* frame = CreateFrameWith({{"Alpha", "", "a"},
+                                         {"beta one", "", "b"},
+                                         {"Beta two", "", "c"},
+                                         {"Gamma", "", "d"},
+                                         {"", "", "e"},
+                                         {"Del", "", "f"},
+                                         {L"\u00dcnd so", "", "g"},
+                                         {"Delta", "", "h"}});
     wxListCtrl* list = frame->WxListCtrlVelquor;
     // Shown, so that the colours drawn are checked as well.
     frame->Show();
@@ -178,7 +243,12 @@ TEST_F(ListPage, LookupHighlightsTheFirstTitleThatBeginsWithTheTextIgnoringCase)
     ExpectAlternatingColours(list, 2);
     Lookup(frame, "gam");
     ExpectAlternatingColours(list, 3);
-    Lookup(frame, "delta");
+    // A title shorter than the text, or empty, does not begin with it.
+    Lookup(frame, "delt");
+    ExpectAlternatingColours(list, 7);
+    Lookup(frame, L"\u00dcnd");
+    ExpectAlternatingColours(list, 6);
+    Lookup(frame, "epsilon");
     ExpectAlternatingColours(list);
     // No text lights no row.
     Lookup(frame, "");
@@ -303,6 +373,9 @@ TEST_F(ListPage, AReloadShowsTheRowsAnewWithNoneSelectedOrLit)
     EXPECT_EQ("address", list->GetItemText(0));
     EXPECT_EQ("Shift+Alt+Z", list->GetItemText(2, 1));
     ExpectAlternatingColours(list);
+    // The lookup finds the rows where they are now.
+    Lookup(frame, "ban");
+    ExpectAlternatingColours(list, 2);
     list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     EXPECT_EQ(4, frame->m_selectedUid);
 }

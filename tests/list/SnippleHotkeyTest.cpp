@@ -1,5 +1,5 @@
 #include "SnippleListFixture.h"
-#include "XClient.h"
+#include "support/XClient.h"
 #include "support/EventPump.h"
 #include "support/LogCapture.h"
 #include "support/WxPrinters.h"

@@ -1,6 +1,6 @@
-#include "support/XClient.h"
 #include "support/EventPump.h"
 #include "support/LogCapture.h"
+#include "support/XClient.h"
 
 #include "platform/GlobalHotkeys.h"
 #include "platform/X11Display.h"

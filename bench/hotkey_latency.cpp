@@ -6,7 +6,7 @@
 // (floor_paster) that grabs its own hotkey, types Ctrl+V and serves the
 // clipboard itself. Run under an X server of its own:
 //   tests/with-xvfb.sh build/bench/bench_hotkey_latency
-#include "../tests/e2e/PipedProcess.h"
+#include "support/PipedProcess.h"
 
 #include "platform/RegistryKey.h"
 #include "store/SnippleDatabase.h"

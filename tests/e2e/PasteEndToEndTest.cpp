@@ -1,8 +1,8 @@
 // The main road, for real: the velquor program runs with a database of
 // Snipples, a second application's text field has the focus, a hotkey is
 // pressed, and the Snipple's text appears in that field.
-#include "PipedProcess.h"
 #include "support/InstalledVelquor.h"
+#include "support/PipedProcess.h"
 #include "support/X11TestClient.h"
 
 #include "platform/X11Keymap.h"

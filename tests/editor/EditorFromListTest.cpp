@@ -1,5 +1,5 @@
 #include "EditorHarness.h"
-#include "XClient.h"
+#include "support/XClient.h"
 
 #include "support/ClipboardText.h"
 #include "support/EventPump.h"

@@ -1,6 +1,6 @@
-#include "XClient.h"
 #include "support/EventPump.h"
 #include "support/LogCapture.h"
+#include "support/XClient.h"
 
 #include "platform/GlobalHotkeys.h"
 #include "platform/X11Display.h"
@@ -58,12 +58,29 @@ protected:
         m_ids.push_back(id);
         return platform::RegisterHotKey(m_window, id, modifiers, keycode);
     }
-    // Waits a little for presses to arrive; answers how many came.
-    size_t PressesAfter(int ms = 300)
+    // Waits for the expected presses, then taps a marker hotkey: once the
+    // marker's press is in, every earlier key event has been read, so a
+    // press too many would show too. Answers how many came besides markers.
+    size_t PressesAfterWaitingFor(size_t expected)
     {
-        PumpEvents(ms);
-        return m_window->presses.size();
+        PumpUntil([&] { return Presses() >= expected; });
+        if (!m_markerRegistered)
+            m_markerRegistered = Register(kMarkerId, wxMOD_CONTROL | wxMOD_ALT, '9');
+        EXPECT_TRUE(m_markerRegistered);
+        const size_t markersBefore = Markers();
+        m_other.Chord({"Control_L", "Alt_L", "9"});
+        EXPECT_TRUE(PumpUntil([&] { return Markers() > markersBefore; }));
+        return Presses();
     }
+    size_t Presses() const { return m_window->presses.size() - Markers(); }
+    size_t Markers() const
+    {
+        return std::count_if(m_window->presses.begin(), m_window->presses.end(),
+                             [](const Press& press) { return press.id == kMarkerId; });
+    }
+
+    static constexpr int kMarkerId = 99;
+    bool m_markerRegistered = false;
 
     GrabWindow* m_window = nullptr;
     std::vector<int> m_ids;
@@ -78,7 +95,7 @@ TEST_F(GlobalHotkeys, APressReachesTheWindowWithIdModifiersAndKeyCode)
     m_other.Chord({"Control_L", "Alt_L", "1"});
     m_other.Chord({"Shift_L", "Control_L", "Alt_L", "k"});
     m_other.Chord({"Alt_L", "q"});
-    ASSERT_EQ(3u, PressesAfter());
+    ASSERT_EQ(3u, PressesAfterWaitingFor(3));
     EXPECT_EQ(20, m_window->presses[0].id);
     EXPECT_EQ(wxMOD_CONTROL | wxMOD_ALT, m_window->presses[0].modifiers);
     EXPECT_EQ('1', m_window->presses[0].keycode);
@@ -95,7 +112,7 @@ TEST_F(GlobalHotkeys, OtherModifiersOrKeysDoNotMatch)
     m_other.Chord({"Control_L", "1"});
     m_other.Chord({"Shift_L", "Control_L", "Alt_L", "1"});
     m_other.Chord({"Control_L", "Alt_L", "2"});
-    EXPECT_EQ(0u, PressesAfter());
+    EXPECT_EQ(0u, PressesAfterWaitingFor(0));
 }
 
 TEST_F(GlobalHotkeys, LocksOnStillMatch)
@@ -108,7 +125,7 @@ TEST_F(GlobalHotkeys, LocksOnStillMatch)
     m_other.Tap("Num_Lock");
     m_other.Chord({"Control_L", "Alt_L", "1"});
     m_other.Tap("Caps_Lock");
-    EXPECT_EQ(3u, PressesAfter());
+    EXPECT_EQ(3u, PressesAfterWaitingFor(3));
 }
 
 TEST_F(GlobalHotkeys, TheGrabIsHeldUntilUnregistered)
@@ -121,7 +138,7 @@ TEST_F(GlobalHotkeys, TheGrabIsHeldUntilUnregistered)
     EXPECT_TRUE(m_other.Grab("j", kXControl | kXAlt));
     m_other.Ungrab("j", kXControl | kXAlt);
     m_other.Chord({"Control_L", "Alt_L", "j"});
-    EXPECT_EQ(0u, PressesAfter());
+    EXPECT_EQ(0u, PressesAfterWaitingFor(0));
 }
 
 TEST_F(GlobalHotkeys, ACombinationHeldByAnotherClientIsRefusedQuietly)
@@ -131,7 +148,7 @@ TEST_F(GlobalHotkeys, ACombinationHeldByAnotherClientIsRefusedQuietly)
     // The program lives on, and a later free combination works.
     EXPECT_TRUE(Register(21, wxMOD_CONTROL | wxMOD_ALT, 'N'));
     m_other.Chord({"Control_L", "Alt_L", "n"});
-    EXPECT_EQ(1u, PressesAfter());
+    EXPECT_EQ(1u, PressesAfterWaitingFor(1));
     EXPECT_TRUE(platform::UnregisterHotKey(m_window, 20));
     m_other.Ungrab("m", kXControl | kXAlt);
 }
@@ -143,7 +160,7 @@ TEST_F(GlobalHotkeys, KeyCodeZeroGrabsNothing)
     EXPECT_TRUE(m_other.Grab("p", kXControl | kXAlt));
     m_other.Ungrab("p", kXControl | kXAlt);
     m_other.Chord({"Control_L", "Alt_L", "v"});
-    EXPECT_EQ(0u, PressesAfter());
+    EXPECT_EQ(0u, PressesAfterWaitingFor(0));
     EXPECT_TRUE(platform::UnregisterHotKey(m_window, 20));
 }
 TEST_F(GlobalHotkeys, ACombinationRegisteredTwiceStaysGrabbedUntilTheLastGoes)
@@ -154,7 +171,7 @@ TEST_F(GlobalHotkeys, ACombinationRegisteredTwiceStaysGrabbedUntilTheLastGoes)
     XClient::Sync(platform::X11Display());
     EXPECT_FALSE(m_other.Grab("q", kXAlt));
     m_other.Chord({"Alt_L", "q"});
-    ASSERT_EQ(1u, PressesAfter());
+    ASSERT_EQ(1u, PressesAfterWaitingFor(1));
     EXPECT_EQ(1, m_window->presses[0].id);
     ASSERT_TRUE(platform::UnregisterHotKey(m_window, 1));
     XClient::Sync(platform::X11Display());
@@ -167,9 +184,9 @@ TEST_F(GlobalHotkeys, AKeyHeldWhileTheProgramIsBusyIsOnePress)
     ASSERT_TRUE(Register(20, wxMOD_CONTROL | wxMOD_ALT, '1'));
     // No events are read meanwhile: the autorepeat presses pile up unread.
     m_other.Chord({"Control_L", "Alt_L", "1"}, 1500);
-    EXPECT_EQ(1u, PressesAfter());
+    EXPECT_EQ(1u, PressesAfterWaitingFor(1));
     m_other.Chord({"Control_L", "Alt_L", "1"});
-    EXPECT_EQ(2u, PressesAfter());
+    EXPECT_EQ(2u, PressesAfterWaitingFor(2));
 }
 
 TEST_F(GlobalHotkeys, RepeatsReadAfterTheUngrabStillBelongToTheHeldPress)
@@ -189,9 +206,9 @@ TEST_F(GlobalHotkeys, RepeatsReadAfterTheUngrabStillBelongToTheHeldPress)
         m_other.Release({"1"});
     };
     m_other.Press({"Control_L", "Alt_L", "1"});
-    EXPECT_EQ(1u, PressesAfter(500));
+    EXPECT_EQ(1u, PressesAfterWaitingFor(1));
     m_other.Chord({"Control_L", "Alt_L", "1"});
-    EXPECT_EQ(2u, PressesAfter());
+    EXPECT_EQ(2u, PressesAfterWaitingFor(2));
 }
 
 TEST_F(GlobalHotkeys, APressThatCameBeforeTheUngrabOfTheLastOneIsNotSwallowed)
@@ -207,9 +224,9 @@ TEST_F(GlobalHotkeys, APressThatCameBeforeTheUngrabOfTheLastOneIsNotSwallowed)
         m_other.Release({"1", "Alt_L", "Control_L"});
     };
     m_other.Chord({"Control_L", "Alt_L", "1"});
-    EXPECT_EQ(2u, PressesAfter(500));
+    EXPECT_EQ(2u, PressesAfterWaitingFor(2));
     m_other.Chord({"Control_L", "Alt_L", "1"});
-    EXPECT_EQ(3u, PressesAfter());
+    EXPECT_EQ(3u, PressesAfterWaitingFor(3));
 }
 
 // The layout of the test's X server changes for one test and comes back.
@@ -234,7 +251,7 @@ TEST_F(GlobalHotkeysUnderLayout, ALetterOnlyInTheSecondGroupIsGrabbedOnItsKey)
     ASSERT_TRUE(Register(20, wxMOD_CONTROL | wxMOD_ALT, 'A'));
     XClient keyboard; // a new connection reads the new map
     keyboard.Chord({"Control_L", "Alt_L", "a"});
-    EXPECT_EQ(1u, PressesAfter());
+    EXPECT_EQ(1u, PressesAfterWaitingFor(1));
 }
 
 TEST_F(GlobalHotkeysUnderLayout, ALetterNoGroupHasIsNotedOnceAndGrabsNothing)
@@ -257,6 +274,6 @@ TEST_F(GlobalHotkeysUnderLayout, ALetterNoGroupHasIsNotedOnceAndGrabsNothing)
     SetLayout("us");
     XClient keyboard;
     keyboard.Chord({"Control_L", "Alt_L", "a"});
-    EXPECT_EQ(1u, PressesAfter());
+    EXPECT_EQ(1u, PressesAfterWaitingFor(1));
 }
 } // namespace

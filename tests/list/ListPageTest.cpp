@@ -1,7 +1,7 @@
 #include "SnippleListFixture.h"
-#include "XClient.h"
 #include "support/EventPump.h"
 #include "support/WxPrinters.h"
+#include "support/XClient.h"
 
 #include "app/VelquorFrm.h"
 #include "shared/wxHotkey.h"

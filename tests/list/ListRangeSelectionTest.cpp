@@ -1,6 +1,6 @@
 #include "SnippleListFixture.h"
-#include "XClient.h"
 #include "support/EventPump.h"
+#include "support/XClient.h"
 
 #include "app/VelquorFrm.h"
 #include "editor/SnippleEditorDlg.h"

@@ -1,8 +1,8 @@
 #include "SnippleListFixture.h"
-#include "XClient.h"
 #include "support/EventPump.h"
 #include "support/LogCapture.h"
 #include "support/WxPrinters.h"
+#include "support/XClient.h"
 
 #include "app/VelquorFrm.h"
 #include "platform/GlobalHotkeys.h"

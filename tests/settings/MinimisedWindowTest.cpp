@@ -1,7 +1,7 @@
 // The window manager minimises the main window although it has no minimise
 // box; Alt+Q and the tray icon must bring it back.
 #include "SettingsTestSupport.h"
-#include "XWindowState.h"
+#include "support/XWindowState.h"
 
 #include "support/EventPump.h"
 

@@ -1,7 +1,7 @@
 // Settings that act on the shown window at once: stay on top, through the
 // window manager, and the transparency, read back from the X server.
 #include "SettingsTestSupport.h"
-#include "XWindowState.h"
+#include "support/XWindowState.h"
 
 #include "support/EventPump.h"
 #include "support/WxPrinters.h"

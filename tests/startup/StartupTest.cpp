@@ -1,5 +1,6 @@
 // Start-up and shutdown of the real program, each run in a process of its own
 // with a home and an executable folder of its own.
+#include "support/EventPump.h"
 #include "support/InstalledVelquor.h"
 #include "support/X11TestClient.h"
 
@@ -82,8 +83,11 @@ TEST_F(StartupTest, StartMinimizedLeavesTheWindowHidden)
 {
     SetSetting("StartMinimized", 1);
     ChildProcess& velquor = Start();
-    // Long enough for a normal start to map its window.
-    wxMilliSleep(3000);
+    // Its first (unmapped) windows show that start-up is under way; a show
+    // that must not come cannot be waited for, so the rest is a bounded wait.
+    ASSERT_TRUE(PumpUntil([&] { return !m_x11.WindowsOfProcess(velquor.Pid(), false).empty(); },
+                          kStartTimeout));
+    PumpEvents(1000);
     EXPECT_TRUE(m_x11.WindowsOfProcess(velquor.Pid()).empty());
     // Alt+Q shows the window, fully built. Under load the program may not have
     // grabbed Alt+Q yet: press again while the window stays hidden.

@@ -1,8 +1,6 @@
 #include "support/LogCapture.h"
 
-LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this))
-{
-}
+LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
 
 LogCapture::~LogCapture()
 {

@@ -13,6 +13,4 @@ int UnexpectedDialogHook::Enter(wxDialog* dialog)
     return wxID_CANCEL;
 }
 
-void UnexpectedDialogHook::Exit(wxDialog*)
-{
-}
+void UnexpectedDialogHook::Exit(wxDialog*) {}

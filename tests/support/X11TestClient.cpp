@@ -7,9 +7,7 @@
 #include <chrono>
 #include <thread>
 
-X11TestClient::X11TestClient() : m_display(XOpenDisplay(nullptr))
-{
-}
+X11TestClient::X11TestClient() : m_display(XOpenDisplay(nullptr)) {}
 
 X11TestClient::~X11TestClient()
 {
@@ -63,8 +61,8 @@ std::string X11TestClient::WindowName(unsigned long window)
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::string name;
-    if (XGetWindowProperty(m_display, window, netName, 0, 1024, False, utf8, &type, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(m_display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
         data)
     {
         name.assign(reinterpret_cast<char*>(data), count);

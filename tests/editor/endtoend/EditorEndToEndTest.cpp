@@ -1,9 +1,8 @@
 // The editor in the real program: New on the list page, a Snipple typed in
 // and saved, and its new hotkey pastes it into another application.
-#include "PipedProcess.h"
 #include "support/InstalledVelquor.h"
+#include "support/PipedProcess.h"
 #include "support/X11TestClient.h"
-
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>

@@ -1,4 +1,4 @@
-#include "XWindowState.h"
+#include "support/XWindowState.h"
 
 #include <wx/toplevel.h>
 

@@ -7,7 +7,7 @@
 #include "platform/ControlBuilders.h"
 #include "platform/RegistryKey.h"
 #include "platform/RegistryKeyPaths.h"
-#include "shared/wxResourceManager.h"
+#include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/dir.h>
@@ -26,7 +26,6 @@
 namespace
 {
 const char kFileValue[] = "VqdFile";
-const char kDatabaseId[] = "SQLDATABASE";
 const char kExtension[] = ".vqd";
 const char kJournalSuffix[] = "-journal";
 
@@ -81,22 +80,17 @@ void RememberFile(const wxString& file)
         key.SetValue(kFileValue, file);
 }
 
-SnippleDatabase* PublishedDatabase()
-{
-    return static_cast<SnippleDatabase*>(wxResourceManager::Get(kDatabaseId));
-}
-
 SnippleDatabase* PublishedDatabaseQuietly()
 {
     wxLogNull muted;
-    return PublishedDatabase();
+    return ActiveDatabase();
 }
 
 // The table only holds the pointer: whatever it held before is ours to end.
 void ReplacePublishedDatabase(SnippleDatabase* next)
 {
     SnippleDatabase* previous = PublishedDatabaseQuietly();
-    wxResourceManager::Set(kDatabaseId, next);
+    PublishDatabase(next);
     if (previous != next)
         delete previous;
 }

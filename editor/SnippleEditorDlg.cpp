@@ -3,7 +3,7 @@
 #include "platform/ControlBuilders.h"
 #include "shared/ArchiveImage.h"
 #include "shared/wxHotkey.h"
-#include "shared/wxResourceManager.h"
+#include "store/ActiveDatabase.h"
 #include "store/SnippleDatabase.h"
 
 #include <wx/msgdlg.h>
@@ -11,11 +11,6 @@
 namespace
 {
 const wxString kArchive = "ResZip.zip";
-
-SnippleDatabase* OpenDatabase()
-{
-    return static_cast<SnippleDatabase*>(wxResourceManager::Get("SQLDATABASE"));
-}
 
 // A picture that could not be read leaves the button without one.
 void SetLoadedPicture(wxBitmapButton* button, const wxImage& picture)
@@ -151,7 +146,7 @@ void SnippleEditorDlg::FillKeyList()
 
 void SnippleEditorDlg::LoadSnipple(int uid)
 {
-    SnippleDatabase* database = OpenDatabase();
+    SnippleDatabase* database = ActiveDatabase();
     wxString title, hotkey, text;
     if (!database || !database->SelectSnipple(uid, title, hotkey, text))
         return;
@@ -185,7 +180,7 @@ void SnippleEditorDlg::WxEditSnippleTextUpdated(wxCommandEvent&) {}
 
 void SnippleEditorDlg::WxBitmapButtonDeleteSnippleClick(wxCommandEvent&)
 {
-    SnippleDatabase* database = OpenDatabase();
+    SnippleDatabase* database = ActiveDatabase();
     if (database && database->DeleteSnipple(m_uid))
     {
         EndModal(1);

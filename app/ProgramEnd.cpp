@@ -26,7 +26,9 @@ void CloseOpenDialogs()
     std::vector<wxDialog*> dialogs;
     for (wxWindow* window : wxTopLevelWindows)
     {
-        auto* dialog = wxDynamicCast(window, wxDialog);
+        // The language's cast: the library's casts the pointer first, a
+        // downcast the undefined-behaviour checker rightly rejects.
+        auto* dialog = dynamic_cast<wxDialog*>(window);
         if (dialog && dialog->IsModal())
             dialogs.push_back(dialog);
     }

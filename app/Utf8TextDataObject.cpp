@@ -1,11 +1,35 @@
 #include "app/Utf8TextDataObject.h"
 
+#include "platform/ClipboardServer.h"
+
 #include <cstring>
 
-Utf8TextDataObject::Utf8TextDataObject(const wxString& text)
-    : wxTextDataObject(text), m_utf8(wxConvUTF8.cWC2MB(text.wc_str())),
-      m_length(m_utf8 ? std::strlen(m_utf8) : 0)
+Utf8TextDataObject* Utf8TextDataObject::ms_newest = nullptr;
+
+Utf8TextDataObject::Utf8TextDataObject(const wxString& text) : wxTextDataObject(text)
 {
+    Encode();
+    ms_newest = this;
+}
+
+Utf8TextDataObject::~Utf8TextDataObject()
+{
+    platform::ClipboardServer::Withdraw(m_utf8.data());
+    if (ms_newest == this)
+        ms_newest = nullptr;
+}
+
+void Utf8TextDataObject::Replace(const wxString& text)
+{
+    SetText(text);
+    Encode();
+}
+
+void Utf8TextDataObject::Encode()
+{
+    m_utf8 = wxConvUTF8.cWC2MB(GetText().wc_str());
+    m_length = m_utf8 ? std::strlen(m_utf8) : 0;
+    platform::ClipboardServer::Offer(m_utf8.data(), m_length);
 }
 
 size_t Utf8TextDataObject::GetDataSize(const wxDataFormat& format) const

@@ -3,6 +3,7 @@
 
 #include "app/Utf8TextDataObject.h"
 #include "editor/SnippleEditorDlg.h"
+#include "platform/ClipboardServer.h"
 #include "platform/ControlBuilders.h"
 #include "platform/SortedComboBox.h"
 #include "shared/wxHotkey.h"
@@ -112,11 +113,20 @@ void VelquorFrm::LookupSnipple()
     WxListCtrlVelquor->HighlightRow(found);
 }
 
+// While the clipboard still holds our last text, the same object takes the
+// new one and the clipboard is taken again without waiting on the X server.
 void VelquorFrm::CopyToClipboard(const wxString& text)
 {
     if (!wxTheClipboard->Open())
         return;
-    wxTheClipboard->SetData(new Utf8TextDataObject(text));
+    Utf8TextDataObject* held = Utf8TextDataObject::Newest();
+    if (held && platform::ClipboardServer::ClaimAgain())
+        held->Replace(text);
+    else
+    {
+        wxTheClipboard->SetData(new Utf8TextDataObject(text));
+        platform::ClipboardServer::LearnOwner();
+    }
     wxTheClipboard->Close();
 }
 

@@ -18,4 +18,9 @@ void PasteGate::PasteSent()
 {
     X11Keyboard::Instance().PasteSent();
 }
+
+void PasteGate::TextFetched()
+{
+    X11Keyboard::Instance().TextFetched();
+}
 } // namespace platform

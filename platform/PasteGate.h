@@ -17,5 +17,7 @@ public:
     static void Queue(std::function<void()> press);
     // The paste keys were sent for the text now on our clipboard.
     static void PasteSent();
+    // A target fetched the text: the gate opens.
+    static void TextFetched();
 };
 } // namespace platform

@@ -410,6 +410,7 @@ bool X11Keyboard::OnKeyPress(const XEvent& xevent)
     const Registration* pressed = FindPressed(xevent);
     if (!pressed)
         return false;
+    m_maybeDown.set(xevent.xkey.keycode);
     if (m_heldCode != xevent.xkey.keycode)
     {
         m_heldCode = KeyCode(xevent.xkey.keycode);
@@ -425,6 +426,7 @@ bool X11Keyboard::OnRootEvent(const XEvent& xevent)
     case KeyPress:
         return OnKeyPress(xevent);
     case KeyRelease:
+        m_maybeDown.reset(xevent.xkey.keycode);
         if (xevent.xkey.keycode == m_heldCode)
             m_heldCode = 0;
         break;
@@ -493,13 +495,17 @@ void X11Keyboard::SynthesizePaste()
 
 // "v" in any group and level. While that key is down (the hotkey sits on V
 // and the user still holds it) a press of it reaches the target as nothing
-// but a release, so the paste goes out on a spare key code instead.
+// but a release, so the paste goes out on a spare key code instead. The
+// server is asked only when a hotkey was pressed on that key: the round trip
+// would otherwise slow every paste.
 X11Keyboard::KeyCode X11Keyboard::PasteKey(Display* display)
 {
     if (m_boundSpare != 0)
         return m_boundSpare;
     const KeyCode code = Keymap(display).Find(XK_v);
-    return code != 0 && !IsDown(display, code) ? code : BindSpare(display);
+    if (code == 0 || (m_maybeDown.test(code) && IsDown(display, code)))
+        return BindSpare(display);
+    return code;
 }
 
 // The targets see the new mapping before the key press that follows it:

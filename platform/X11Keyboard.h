@@ -2,6 +2,7 @@
 
 #include "platform/X11Keymap.h"
 
+#include <bitset>
 #include <deque>
 #include <functional>
 #include <map>
@@ -37,6 +38,7 @@ public:
     bool PasteMustWait() const;
     void QueuePress(std::function<void()> press);
     void PasteSent();
+    void TextFetched() { OpenGate(); }
 
 private:
     using KeyCode = X11Keymap::KeyCode;
@@ -117,6 +119,10 @@ private:
     KeyCode m_heldCode = 0;
     // Its PropertyNotify follows every event sent to us before it.
     unsigned long m_markerAtom = 0;
+
+    // Hotkey keys pressed whose release we have not seen; after the ungrab
+    // the release goes to the focused window, so a key may stay here.
+    std::bitset<256> m_maybeDown;
 
     KeyCode m_boundSpare = 0;
 

@@ -13,7 +13,7 @@ for option in "$@"; do
   case "$option" in
     --tests)
       packages+=(
-        libgtest-dev libbenchmark-dev libxi-dev xvfb xauth xdotool x11-utils x11-apps
+        libgtest-dev libbenchmark-dev libxi-dev libxfixes-dev xvfb xauth xdotool x11-utils x11-apps
         openbox xcompmgr trayer ghostscript poppler-utils imagemagick tk x11-xkb-utils libglib2.0-bin
       )
       ;;

@@ -17,6 +17,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XInput.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -190,6 +191,70 @@ private:
     static int ms_error;
 };
 int Keyboard::ms_error = 0;
+
+// Another program on the clipboard: it can take the clipboard as a copy in
+// an editor would, and it watches who owns it, as a clipboard manager does.
+class ClipboardWatcher
+{
+public:
+    ClipboardWatcher() : m_display(XOpenDisplay(nullptr))
+    {
+        if (!m_display)
+            return;
+        m_clipboard = XInternAtom(m_display, "CLIPBOARD", False);
+        m_window =
+            XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        int error = 0;
+        m_fixes = XFixesQueryExtension(m_display, &m_fixesEvent, &error);
+        if (m_fixes)
+            XFixesSelectSelectionInput(m_display, DefaultRootWindow(m_display), m_clipboard,
+                                       XFixesSetSelectionOwnerNotifyMask);
+        XSync(m_display, False);
+    }
+    ~ClipboardWatcher()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    bool IsOpen() const { return m_display && m_fixes; }
+
+    void TakeClipboard()
+    {
+        XSetSelectionOwner(m_display, m_clipboard, m_window, CurrentTime);
+        XSync(m_display, False);
+    }
+
+    // Reads what came since the last call: how often another window became
+    // the owner, and whether this one was told it lost the clipboard.
+    int OtherOwnersSeen()
+    {
+        XSync(m_display, False);
+        int seen = 0;
+        while (XPending(m_display))
+        {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == SelectionClear)
+                m_lost = true;
+            else if (event.type == m_fixesEvent + XFixesSelectionNotify)
+            {
+                const auto& notify = reinterpret_cast<const XFixesSelectionNotifyEvent&>(event);
+                if (notify.owner != None && notify.owner != m_window)
+                    ++seen;
+            }
+        }
+        return seen;
+    }
+    bool LostClipboard() const { return m_lost; }
+
+private:
+    Display* m_display;
+    Atom m_clipboard = None;
+    Window m_window = None;
+    int m_fixesEvent = 0;
+    bool m_fixes = false;
+    bool m_lost = false;
+};
 
 enum class Target
 {
@@ -512,6 +577,56 @@ TEST_F(PasteEndToEnd, AltQHidesAndShowsTheWindow)
     EXPECT_TRUE(hidden());
     ASSERT_TRUE(Shell("xdotool key alt+q"));
     EXPECT_NE(0u, m_x11.WaitForWindow(m_velquor->Pid(), "Velquor", 3000));
+}
+
+// Velquor keeps the clipboard between pastes and serves the text itself:
+// every paste must still come with its own text, tell clipboard watchers of
+// the new owner, win the clipboard back from another program, and hand a
+// text too large for one request over in parts.
+TEST_F(PasteEndToEnd, EveryPasteOwnsTheClipboardAnewWithItsOwnText)
+{
+    std::string large;
+    for (int line = 1; large.size() < 300000; ++line)
+        large += "Line " + std::to_string(line) + " of a long letter.\n";
+    {
+        SnippleDatabase db(m_install->DatabasePath());
+        ASSERT_TRUE(db.InsertSnipple("Large", "Ctrl+Alt+6", wxString::FromUTF8(large)));
+        db.CloseDatabase();
+    }
+    ClipboardWatcher watcher;
+    ASSERT_TRUE(watcher.IsOpen());
+    StartBoth();
+    watcher.OtherOwnersSeen();
+
+    struct Step
+    {
+        const char* what;
+        KeySym key;
+        std::string pasted;
+        bool otherProgramCopiesFirst;
+    };
+    const Step steps[] = {
+        {"first paste", XK_1, kGreetingPasted, false},
+        {"another text", XK_3, "three", false},
+        {"the same again", XK_3, "three", false},
+        {"after another program copied", XK_1, kGreetingPasted, true},
+        {"a text sent in parts", XK_6, large, false},
+        {"a short one after it", XK_3, "three", false},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        ClearTarget();
+        if (step.otherProgramCopiesFirst)
+        {
+            watcher.TakeClipboard();
+            watcher.OtherOwnersSeen();
+        }
+        m_keyboard.QuickChord({XK_Control_L, XK_Alt_L, step.key});
+        EXPECT_EQ(step.pasted, TextAfterPaste(step.pasted, 100));
+        EXPECT_EQ(1, watcher.OtherOwnersSeen());
+    }
+    EXPECT_TRUE(watcher.LostClipboard());
 }
 
 TEST_F(PasteEndToEnd, AHotkeyHeldByAnotherProgramDoesNotStopVelquor)

@@ -66,9 +66,10 @@ void Answer(GdkDisplay* gdkDisplay, const XSelectionRequestEvent& request)
 GdkFilterReturn OnAnyEvent(GdkXEvent* native, GdkEvent*, gpointer)
 {
     const XEvent* xevent = static_cast<const XEvent*>(native);
+    if (xevent->type != SelectionRequest)
+        return GDK_FILTER_CONTINUE;
     GdkDisplay* gdkDisplay = gdk_display_get_default();
-    if (xevent->type != SelectionRequest || !gdkDisplay ||
-        !IsOursToAnswer(gdkDisplay, xevent->xselectionrequest))
+    if (!gdkDisplay || !IsOursToAnswer(gdkDisplay, xevent->xselectionrequest))
         return GDK_FILTER_CONTINUE;
     Answer(gdkDisplay, xevent->xselectionrequest);
     platform::PasteGate::TextFetched();

@@ -5,6 +5,7 @@
 #include "support/ClipboardText.h"
 #include "support/DamagedDatabase.h"
 #include "support/EventPump.h"
+#include "support/HotkeyPress.h"
 #include "support/InstalledVelquor.h"
 #include "support/SmallDisk.h"
 #include "support/TestHome.h"
@@ -43,16 +44,9 @@ wxString StoredNote(const wxString& path, int uid)
     return text;
 }
 
-// The Snipple hotkey handler as a press of Ctrl+Alt+key reaches it.
 void PressCtrlAlt(VelquorFrm* frame, int key)
 {
-    wxKeyEvent press(wxEVT_HOTKEY);
-    press.SetId(20);
-    press.SetEventObject(frame);
-    press.m_keyCode = key;
-    press.SetControlDown(true);
-    press.SetAltDown(true);
-    frame->OnSnippleHotkey(press);
+    PressSnippleHotkey(frame, wxMOD_CONTROL | wxMOD_ALT, key);
 }
 
 void SetClipboardText(const wxString& text)

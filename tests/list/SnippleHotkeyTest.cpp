@@ -1,12 +1,12 @@
 #include "SnippleListFixture.h"
 #include "support/EventPump.h"
+#include "support/HotkeyPress.h"
 #include "support/LogCapture.h"
 #include "support/WxPrinters.h"
 #include "support/XClient.h"
 
 #include "app/VelquorFrm.h"
 #include "platform/GlobalHotkeys.h"
-#include "platform/PasteGate.h"
 #include "shared/wxResourceManager.h"
 #include "store/SnippleDatabase.h"
 
@@ -27,9 +27,7 @@ protected:
     void SetUp() override
     {
         SnippleListFixture::SetUp();
-        g_hotkeyBusy = false;
-        // An earlier test's paste may still hold the next press back.
-        PumpUntil([] { return !platform::PasteGate::MustWait(); }, 1000);
+        WaitUntilPressesAreTaken();
     }
     void SetClipboard(const wxString& text)
     {
@@ -44,17 +42,9 @@ protected:
         PumpEvents(300);
         return PumpUntil([&] { return ClipboardText() == text; }, 2000);
     }
-    // The handler as a press of these modifiers and key would reach it.
     void Press(VelquorFrm* frame, int modifiers, int keycode)
     {
-        wxKeyEvent event(wxEVT_HOTKEY);
-        event.SetId(20);
-        event.SetEventObject(frame);
-        event.m_keyCode = keycode;
-        event.SetShiftDown(modifiers & wxMOD_SHIFT);
-        event.SetControlDown(modifiers & wxMOD_CONTROL);
-        event.SetAltDown(modifiers & wxMOD_ALT);
-        frame->OnSnippleHotkey(event);
+        PressSnippleHotkey(frame, modifiers, keycode);
     }
 
     // From a second connection, as another program could.

@@ -1,5 +1,6 @@
 // A Snipple hotkey pressed on a real window over files as other tools leave
 // them: the text pasted is the one of the row the list shows first.
+#include "support/HotkeyPress.h"
 #include "support/ClipboardText.h"
 #include "support/EventPump.h"
 #include "support/FrameFixture.h"
@@ -22,9 +23,7 @@ protected:
     void SetUp() override
     {
         FrameFixture::SetUp();
-        g_hotkeyBusy = false;
-        // An earlier test's paste may still hold the next press back.
-        PumpUntil([] { return !platform::PasteGate::MustWait(); }, 1000);
+        WaitUntilPressesAreTaken();
     }
 
     void RunOnActiveFile(const wxString& sql)
@@ -35,17 +34,7 @@ protected:
         other.Close();
     }
 
-    void Press(int modifiers, int keycode)
-    {
-        wxKeyEvent event(wxEVT_HOTKEY);
-        event.SetId(20);
-        event.SetEventObject(m_frame);
-        event.m_keyCode = keycode;
-        event.SetShiftDown(modifiers & wxMOD_SHIFT);
-        event.SetControlDown(modifiers & wxMOD_CONTROL);
-        event.SetAltDown(modifiers & wxMOD_ALT);
-        m_frame->OnSnippleHotkey(event);
-    }
+    void Press(int modifiers, int keycode) { PressSnippleHotkey(m_frame, modifiers, keycode); }
 };
 
 // Another tool's table whose uid is a plain column: its rows come in the order

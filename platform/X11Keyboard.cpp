@@ -23,6 +23,9 @@ const unsigned int kAllModifiers =
 // Long enough for a busy target, short enough that a press whose target
 // never fetches (a terminal, a window without a text field) is not missed.
 const guint kLongestPasteWaitMs = 200;
+// A target may read its keys later still; until it fetched the text, the
+// spare key stays "v" for it this long.
+const guint kSpareKeptUnfetchedMs = 5000;
 
 unsigned int MaskOfKeysym(Display* display, XModifierKeymap* map, KeySym keysym)
 {
@@ -126,7 +129,7 @@ struct X11Keyboard::Callbacks
             return TRUE;
         auto* data = static_cast<GtkSelectionData*>(g_value_get_boxed(&values[1]));
         if (data && gtk_selection_data_get_selection(data) == GDK_SELECTION_CLIPBOARD)
-            Instance().OpenGate();
+            Instance().TextFetched();
         return TRUE;
     }
 
@@ -140,6 +143,14 @@ struct X11Keyboard::Callbacks
     static gboolean RunWaiting(gpointer)
     {
         Instance().RunWaiting();
+        return G_SOURCE_REMOVE;
+    }
+
+    static gboolean OnSpareKeptLongEnough(gpointer)
+    {
+        Instance().m_spareGiveBack = 0;
+        if (!Instance().m_gateClosed)
+            Instance().RestorePasteKey();
         return G_SOURCE_REMOVE;
     }
 };
@@ -531,6 +542,9 @@ void X11Keyboard::RestorePasteKey()
     Display* display = X11Display();
     if (!display || m_boundSpare == 0)
         return;
+    if (m_spareGiveBack != 0)
+        g_source_remove(m_spareGiveBack);
+    m_spareGiveBack = 0;
     KeySym nothing = NoSymbol;
     XChangeKeyboardMapping(display, m_boundSpare, 1, &nothing, 1);
     m_keymap.reset();
@@ -553,9 +567,20 @@ void X11Keyboard::PasteSent()
     if (Display* display = X11Display())
         HookOnce(display);
     m_gateClosed = true;
+    m_textFetched = false;
     if (m_gateTimeout != 0)
         g_source_remove(m_gateTimeout);
     m_gateTimeout = g_timeout_add(kLongestPasteWaitMs, Callbacks::OnGateTimeout, nullptr);
+}
+
+// A fetch after the gate's time ran out still gives the spare key back.
+void X11Keyboard::TextFetched()
+{
+    m_textFetched = true;
+    if (m_gateClosed)
+        OpenGate();
+    else if (m_boundSpare != 0)
+        g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, Callbacks::RunWaiting, nullptr, nullptr);
 }
 
 // Not from inside the request: the toolkit is still answering it, and a new
@@ -573,9 +598,16 @@ void X11Keyboard::OpenGate()
     g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, Callbacks::RunWaiting, nullptr, nullptr);
 }
 
+// The spare key goes back once the target fetched the text: it has read
+// the press by then. A target that has not may still be about to read it,
+// and would find the key bound to nothing.
 void X11Keyboard::RunWaiting()
 {
-    RestorePasteKey();
+    if (m_textFetched)
+        RestorePasteKey();
+    else if (m_boundSpare != 0 && m_spareGiveBack == 0)
+        m_spareGiveBack =
+            g_timeout_add(kSpareKeptUnfetchedMs, Callbacks::OnSpareKeptLongEnough, nullptr);
     while (!m_gateClosed && !m_waiting.empty())
     {
         std::function<void()> press = std::move(m_waiting.front());

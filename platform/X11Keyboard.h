@@ -38,7 +38,7 @@ public:
     bool PasteMustWait() const;
     void QueuePress(std::function<void()> press);
     void PasteSent();
-    void TextFetched() { OpenGate(); }
+    void TextFetched();
 
 private:
     using KeyCode = X11Keymap::KeyCode;
@@ -125,8 +125,10 @@ private:
     std::bitset<256> m_maybeDown;
 
     KeyCode m_boundSpare = 0;
+    unsigned int m_spareGiveBack = 0;
 
     bool m_gateClosed = false;
+    bool m_textFetched = false;
     bool m_runningWaiting = false;
     unsigned int m_gateTimeout = 0;
     std::deque<std::function<void()>> m_waiting;

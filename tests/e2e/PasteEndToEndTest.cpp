@@ -461,6 +461,20 @@ TEST_F(PasteEndToEnd, UnderALayoutWithoutLatinLettersTheHeldHotkeyPastesAndTypes
     EXPECT_EQ(0, m_keyboard.KeycodeOf(XK_v));
 }
 
+// A target too busy to read its keys before the gate's time runs out: the
+// spare key must still read as "v" when it gets to the press.
+TEST_F(PasteEndToEnd, UnderALayoutWithoutLatinLettersASlowTargetStillPastes)
+{
+    StartBoth();
+    SetLayout("ru");
+    ASSERT_EQ(0, kill(m_target->Pid(), SIGSTOP));
+    m_keyboard.QuickChord({XK_Control_L, XK_Alt_L, XK_3});
+    Sleep(600);
+    ASSERT_EQ(0, kill(m_target->Pid(), SIGCONT));
+    EXPECT_EQ("three", TextAfterPaste("three", 800));
+    EXPECT_EQ(0, m_keyboard.KeycodeOf(XK_v));
+}
+
 TEST_F(PasteEndToEnd, LetterHotkeysWorkWhereverTheLayoutHasTheLetter)
 {
     StartBoth();
